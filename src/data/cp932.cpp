@@ -1,0 +1,155 @@
+#include "cp932.h"
+
+#include "toolkit_error.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <iconv.h>
+
+namespace cp932 {
+namespace {
+
+// One open converter per direction and thread; iconv descriptors carry state.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (handle_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    iconv_t get()
+    {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw ToolkitError("文字コード変換 (CP932) が使えません");
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        return handle_;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+Converter& decoder()
+{
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+Converter& encoder()
+{
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+// Length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
+size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+std::string describeCharacter(std::string_view utf8Char)
+{
+    unsigned long code = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8Char.data());
+    const size_t n = utf8Char.size();
+    if (n == 1) code = p[0];
+    else if (n == 2) code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+    else if (n == 3) code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+    else if (n == 4) code = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04lX", code);
+    return "「" + std::string(utf8Char) + "」(" + hex + ")";
+}
+
+} // namespace
+
+bool isLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::vector<ByteKind> byteKinds(std::string_view text)
+{
+    std::vector<ByteKind> kinds(text.size(), ByteKind::Single);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+            kinds[i] = ByteKind::Lead;
+            kinds[++i] = ByteKind::Trail;
+        }
+    }
+    return kinds;
+}
+
+bool isSingleByteMark(const std::vector<ByteKind>& kinds, std::string_view text, size_t index, char mark)
+{
+    return index < text.size() && text[index] == mark && kinds[index] == ByteKind::Single;
+}
+
+char upperAscii(char byte)
+{
+    return (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - 'a' + 'A') : byte;
+}
+
+std::string toUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2 + 4);
+    iconv_t cd = decoder().get();
+    char buffer[4096];
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        char* in = const_cast<char*>(bytes.data() + pos);
+        size_t inLeft = bytes.size() - pos;
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        const int err = errno;
+        out.append(buffer, static_cast<size_t>(outPtr - buffer));
+        pos = static_cast<size_t>(in - bytes.data());
+        if (rc != static_cast<size_t>(-1))
+            continue;
+        if (err == E2BIG)
+            continue;
+        // EILSEQ or EINVAL: show the offending byte as U+FFFD and go on after it.
+        out += kReplacement;
+        ++pos;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
+std::string fromUtf8(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    iconv_t cd = encoder().get();
+    char buffer[4096];
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        char* in = const_cast<char*>(utf8.data() + pos);
+        size_t inLeft = utf8.size() - pos;
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        const int err = errno;
+        out.append(buffer, static_cast<size_t>(outPtr - buffer));
+        pos = static_cast<size_t>(in - utf8.data());
+        if (rc != static_cast<size_t>(-1) || err == E2BIG)
+            continue;
+        const size_t length = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+        throw ToolkitError("文字 " + describeCharacter(utf8.substr(pos, length))
+                           + " は Shift-JIS (コードページ 932) で表せないため保存できません");
+    }
+    return out;
+}
+
+} // namespace cp932

@@ -1,0 +1,6 @@
+#include "cursors.h"
+
+QCursor handPointCursor()
+{
+    return QCursor(Qt::PointingHandCursor);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// Conversion at the edge between the program's code page 932 bytes and the
+// UTF-16 that widgets show.
+QString toDisplay(std::string_view cp932Bytes);
+
+// Typed text to bytes; throws a ToolkitError naming a character that code page
+// 932 cannot hold.
+std::string fromDisplay(const QString& text);
+
+// The program's own UTF-8 literal as code page 932 bytes.
+std::string sjis(std::string_view utf8Literal);

@@ -1,0 +1,20 @@
+#include "handler_guard.h"
+
+#include "data/toolkit_error.h"
+#include "platform.h"
+
+#include <QString>
+#include <new>
+
+void HandlerGuard::run(const std::function<void()>& handler) const
+{
+    try {
+        handler();
+    } catch (const ToolkitError& error) {
+        errors_.showError(QString::fromStdString(error.what()));
+    } catch (const std::bad_alloc&) {
+        errors_.showError(QStringLiteral("メモリが足りません"));
+    } catch (const std::exception& error) {
+        errors_.showError(QString::fromStdString(error.what()));
+    }
+}

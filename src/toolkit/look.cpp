@@ -1,0 +1,79 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace look {
+
+QString layoutFace()
+{
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+void installFontSubstitutes()
+{
+    // Without this, fontconfig maps the layout face to a Latin face and the
+    // Japanese glyphs fall back to a monospaced one.
+    const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                               QStringLiteral("Noto Sans CJK JP")};
+    QFont::insertSubstitutions(layoutFace(), japanese);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
+}
+
+QFont font(int pixelHeight, int style)
+{
+    QFont f(layoutFace());
+    f.setPixelSize(pixelHeight);
+    f.setBold(style & Bold);
+    f.setItalic(style & Italic);
+    return f;
+}
+
+static double screenDpi()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInchY();
+    return 96.0;
+}
+
+int pointsToPixels(int points)
+{
+    return static_cast<int>(std::lround(points * screenDpi() / 72.0));
+}
+
+int pixelsToPoints(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * 72.0 / screenDpi()));
+}
+
+QColor teal() { return {0, 128, 128}; }
+QColor green() { return {0, 128, 0}; }
+QColor navy() { return {0, 0, 128}; }
+QColor purple() { return {128, 0, 128}; }
+QColor fuchsia() { return {255, 0, 255}; }
+QColor maroon() { return {128, 0, 0}; }
+QColor lime() { return {0, 255, 0}; }
+QColor aqua() { return {0, 255, 255}; }
+QColor white() { return {255, 255, 255}; }
+QColor black() { return {0, 0, 0}; }
+QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QColor textColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+} // namespace look

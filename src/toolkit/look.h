@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// Fonts and colours in the terms the window layouts use.
+namespace look {
+
+// The face every layout names; mapped to an installed Japanese face at start.
+QString layoutFace();
+void installFontSubstitutes();
+
+enum Style { Regular = 0, Bold = 1, Italic = 2 };
+
+// A layout font with its character height in pixels.
+QFont font(int pixelHeight, int style = Regular);
+
+// Pixel height of a size in points on this screen: points * dpi / 72, rounded.
+int pointsToPixels(int points);
+int pixelsToPoints(int pixels);
+
+QColor teal();
+QColor green();
+QColor navy();
+QColor purple();
+QColor fuchsia();
+QColor maroon();
+QColor lime();
+QColor aqua();
+QColor white();
+QColor black();
+QColor windowText();
+
+// Sets the colour a widget draws its text in.
+void setTextColour(QWidget* widget, const QColor& colour);
+QColor textColour(const QWidget* widget);
+
+} // namespace look

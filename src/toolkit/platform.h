@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+// The seams between the windows and the platform. The program runs with the
+// real implementations; tests script them ("the dialog returns this path",
+// "the generator draws 3, 7, 0").
+
+struct FileDialogRequest {
+    QString filter;          // "description|pattern|description|pattern"
+    QString defaultSuffix;   // added to a typed name without one; empty for none
+    QString fileName;        // proposed name
+    bool confirmOverwrite = false;
+};
+
+enum class UnsavedChoice { Save, Discard, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The chosen path in the file system's encoding, or nothing when cancelled.
+    // A confirmed dialog leaves the working directory at the chosen file's folder.
+    virtual std::optional<std::string> openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // Asks whether changes that were never saved are to be saved first.
+    virtual UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a cue and returns only when it has ended; never reports a failure.
+    virtual void playCue(const std::string& fileName) = 0;
+    // Opens a voice file, closing (and so stopping) one still open. Throws a
+    // ToolkitError with the sound system's text when it cannot be opened.
+    virtual void openVoice(const std::string& path) = 0;
+    // Starts the opened voice and returns at once; never reports a failure.
+    virtual void playVoice() = 0;
+    virtual void closeVoice() = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Asks the desktop to open a link; the result is ignored.
+    virtual void open(const std::string& target) = 0;
+};
+
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual void showContents(QWidget* owner, const std::string& helpFile) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The system's short date and long time formats, as code page 932 bytes.
+    virtual std::string shortDate() = 0;
+    virtual std::string longTime() = 0;
+    virtual int64_t secondsSinceEpoch() = 0;
+};
+
+// The program's one pseudo-random generator: non-negative integers below 2^31.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seed(uint32_t seed) = 0;
+    virtual int32_t next() = 0;
+};
+
+class ErrorSink {
+public:
+    virtual ~ErrorSink() = default;
+    // The error box: error icon, caption "plivor23", the text, one OK button.
+    virtual void showError(const QString& text) = 0;
+};
+
+struct Platform {
+    Dialogs& dialogs;
+    Sound& sound;
+    Shell& shell;
+    HelpViewer& help;
+    Clock& clock;
+    RandomSource& random;
+    ErrorSink& errors;
+};

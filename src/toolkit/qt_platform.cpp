@@ -1,0 +1,132 @@
+#include "qt_platform.h"
+
+#include "data/cp932.h"
+#include "data/toolkit_error.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setNameFilter(qtFilter(request.filter));
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setDirectory(QDir::current());
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // Relative names (voice files, "dame.txt") resolve beside the chosen file.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return QFile::encodeName(chosen).toStdString();
+}
+
+std::string encodeOrIso(const QString& text, const QString& fallback)
+{
+    try {
+        return cp932::fromUtf8(text.toStdString());
+    } catch (const ToolkitError&) {
+        return fallback.toStdString();
+    }
+}
+
+} // namespace
+
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+        entries << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+UnsavedChoice QtDialogs::askToSaveChanges(QWidget* parent, const QString& question)
+{
+    const auto answer = QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                              QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return UnsavedChoice::Save;
+    if (answer == QMessageBox::Discard)
+        return UnsavedChoice::Discard;
+    return UnsavedChoice::Cancel;
+}
+
+void DesktopShell::open(const std::string& target)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));
+}
+
+std::string SystemClock::shortDate()
+{
+    const QDate today = QDate::currentDate();
+    return encodeOrIso(QLocale::system().toString(today, QLocale::ShortFormat), today.toString(Qt::ISODate));
+}
+
+std::string SystemClock::longTime()
+{
+    const QTime now = QTime::currentTime();
+    return encodeOrIso(QLocale::system().toString(now, QLocale::LongFormat), now.toString(Qt::ISODate));
+}
+
+int64_t SystemClock::secondsSinceEpoch()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+void ErrorBox::showError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("plivor23"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void SilentSound::openVoice(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw ToolkitError("指定されたファイルが見つかりません。(" + path + ")");
+    ::close(fd);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform.h"
+
+#include <random>
+
+// The real seams: Qt's own dialogs, the desktop, the system clock, the error box.
+
+class QtDialogs : public Dialogs {
+public:
+    std::optional<std::string> openFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
+};
+
+class DesktopShell : public Shell {
+public:
+    void open(const std::string& target) override;
+};
+
+class SystemClock : public Clock {
+public:
+    std::string shortDate() override;
+    std::string longTime() override;
+    int64_t secondsSinceEpoch() override;
+};
+
+class StandardRandom : public RandomSource {
+public:
+    void seed(uint32_t seed) override { engine_.seed(seed); }
+    int32_t next() override { return static_cast<int32_t>(engine_() >> 1); }
+
+private:
+    std::mt19937 engine_;
+};
+
+class ErrorBox : public ErrorSink {
+public:
+    void showError(const QString& text) override;
+};
+
+// Sound for machines and runs that want none: cues return at once and voices
+// are opened (so a missing file is still reported) but not heard.
+class SilentSound : public Sound {
+public:
+    void playCue(const std::string&) override {}
+    void openVoice(const std::string& path) override;
+    void playVoice() override {}
+    void closeVoice() override {}
+};
+
+// Converts a "description|pattern|..." filter into Qt's form.
+QString qtFilter(const QString& filter);

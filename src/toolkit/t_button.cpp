@@ -1,0 +1,44 @@
+#include "t_button.h"
+
+#include "cursors.h"
+#include "display_text.h"
+#include "look.h"
+
+TButton::TButton(QWidget* parent, Kind kind, const std::string& caption) : QPushButton(parent)
+{
+    if (kind == Kind::Speed) {
+        setFlat(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    setCursor(handPointCursor());
+    setCaption(caption);
+}
+
+void TButton::setCaption(const std::string& caption)
+{
+    caption_ = caption;
+    setText(toDisplay(caption_));
+}
+
+QColor TButton::fontColour() const
+{
+    return look::textColour(this);
+}
+
+void TButton::setFontColour(const QColor& colour)
+{
+    look::setTextColour(this, colour);
+}
+
+void TButton::setFontPoints(int points)
+{
+    QFont f = font();
+    f.setPixelSize(look::pointsToPixels(points));
+    setFont(f);
+}
+
+void TButton::performClick()
+{
+    if (onClick)
+        onClick();
+}

@@ -1,0 +1,75 @@
+#include "t_form.h"
+
+#include "display_text.h"
+#include "t_button.h"
+#include "t_combo_box.h"
+#include "t_label.h"
+#include "t_menu_item.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm::TForm(Platform& platform, const std::string& caption)
+    : platform_(platform), guard_(platform.errors), client_(new QWidget(this))
+{
+    setCentralWidget(client_);
+    setCaption(caption);
+}
+
+void TForm::setCaption(const std::string& caption)
+{
+    caption_ = caption;
+    setWindowTitle(toDisplay(caption_));
+}
+
+void TForm::setFixedClientSize(int width, int height)
+{
+    client_->setFixedSize(width, height);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void TForm::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::bind(TButton* button, std::function<void()> handler)
+{
+    button->onClick = std::move(handler);
+    connect(button, &QPushButton::clicked, this, [this, button] { guard_.run(button->onClick); });
+}
+
+void TForm::bind(TMenuItem* item, std::function<void()> handler)
+{
+    item->onClick = std::move(handler);
+    connect(item, &TMenuItem::triggered, this, [this, item] { guard_.run(item->onClick); });
+}
+
+void TForm::bind(TLabel* label, std::function<void()> handler)
+{
+    connect(label, &TLabel::clicked, this, [this, h = std::move(handler)] { guard_.run(h); });
+}
+
+void TForm::bind(TComboBox* combo, std::function<void()> handler)
+{
+    combo->onChange = [this, h = std::move(handler)] { guard_.run(h); };
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    guard_.run([this] { FormClose(); });
+    event->accept();
+}

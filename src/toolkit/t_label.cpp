@@ -1,0 +1,56 @@
+#include "t_label.h"
+
+#include "display_text.h"
+#include "look.h"
+
+#include <QMouseEvent>
+
+TLabel::TLabel(QWidget* parent, const std::string& caption) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCaption(caption);
+}
+
+void TLabel::setCaption(const std::string& caption)
+{
+    caption_ = caption;
+    setText(toDisplay(caption_));
+}
+
+QColor TLabel::fontColour() const
+{
+    return look::textColour(this);
+}
+
+void TLabel::setFontColour(const QColor& colour)
+{
+    look::setTextColour(this, colour);
+}
+
+void TLabel::setFontPoints(int points)
+{
+    QFont f = font();
+    f.setPixelSize(look::pointsToPixels(points));
+    setFont(f);
+}
+
+void TLabel::setBackground(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void TLabel::repaintNow()
+{
+    repaint();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,148 @@
+#include "test_platform.h"
+
+#include "data/toolkit_error.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdlib.h>
+
+namespace {
+
+template <typename T>
+T takeAnswer(std::deque<T>& answers, T cancelled)
+{
+    if (answers.empty())
+        return cancelled;
+    T answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+std::optional<std::string> ScriptedDialogs::openFile(QWidget*, const FileDialogRequest& request)
+{
+    openRequests.push_back(request);
+    log_.add("open-dialog");
+    return takeAnswer(openAnswers, std::optional<std::string>());
+}
+
+std::optional<std::string> ScriptedDialogs::saveFile(QWidget*, const FileDialogRequest& request)
+{
+    saveRequests.push_back(request);
+    log_.add("save-dialog");
+    return takeAnswer(saveAnswers, std::optional<std::string>());
+}
+
+std::optional<QFont> ScriptedDialogs::chooseFont(QWidget*, const QFont& initial)
+{
+    fontRequests.push_back(initial);
+    log_.add("font-dialog");
+    return takeAnswer(fontAnswers, std::optional<QFont>());
+}
+
+UnsavedChoice ScriptedDialogs::askToSaveChanges(QWidget*, const QString& question)
+{
+    unsavedQuestions << question;
+    log_.add("unsaved-question");
+    return takeAnswer(unsavedAnswers, UnsavedChoice::Cancel);
+}
+
+void RecordingSound::playCue(const std::string& fileName)
+{
+    cues.push_back(fileName);
+    log_.add("cue:" + fileName);
+}
+
+void RecordingSound::openVoice(const std::string& path)
+{
+    log_.add("voice-open:" + path);
+    if (voiceOpenError)
+        throw ToolkitError(*voiceOpenError);
+    openedVoices.push_back(path);
+}
+
+void RecordingSound::playVoice()
+{
+    ++voicePlays;
+    log_.add("voice-play");
+}
+
+void RecordingSound::closeVoice()
+{
+    log_.add("voice-close");
+}
+
+void RecordingShell::open(const std::string& target)
+{
+    opened.push_back(target);
+    log_.add("shell:" + target);
+}
+
+void RecordingHelp::showContents(QWidget*, const std::string& helpFile)
+{
+    shown.push_back(helpFile);
+    log_.add("help:" + helpFile);
+}
+
+int32_t ScriptedRandom::next()
+{
+    if (draws.empty()) {
+        ADD_FAILURE() << "the generator was drawn with no scripted draw left";
+        return 0;
+    }
+    const int32_t draw = draws.front();
+    draws.pop_front();
+    return draw;
+}
+
+void RecordingErrors::showError(const QString& text)
+{
+    texts << text;
+    log_.add("error:" + text.toStdString());
+}
+
+ScopedTempDir::ScopedTempDir() : previous_(std::filesystem::current_path())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "plivor-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+ScopedTempDir::~ScopedTempDir()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write fixture " + path);
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}

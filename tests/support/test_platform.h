@@ -1,0 +1,142 @@
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Seams that tests script and inspect. Everything that crosses a seam is also
+// written, in order, to one shared event list, so tests can check the order of
+// sounds, dialogs and errors.
+struct EventLog {
+    std::vector<std::string> events;
+    void add(std::string event) { events.push_back(std::move(event)); }
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    explicit ScriptedDialogs(EventLog& log) : log_(log) {}
+    std::optional<std::string> openFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
+
+    // Answers given in order; a dialog with no answer left is cancelled.
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<std::optional<QFont>> fontAnswers;
+    std::deque<UnsavedChoice> unsavedAnswers;
+
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    std::vector<QFont> fontRequests;
+    QStringList unsavedQuestions;
+
+private:
+    EventLog& log_;
+};
+
+class RecordingSound : public Sound {
+public:
+    explicit RecordingSound(EventLog& log) : log_(log) {}
+    void playCue(const std::string& fileName) override;
+    void openVoice(const std::string& path) override;
+    void playVoice() override;
+    void closeVoice() override;
+
+    std::vector<std::string> cues;
+    std::vector<std::string> openedVoices;
+    int voicePlays = 0;
+    // When set, opening a voice fails with this text.
+    std::optional<std::string> voiceOpenError;
+
+private:
+    EventLog& log_;
+};
+
+class RecordingShell : public Shell {
+public:
+    explicit RecordingShell(EventLog& log) : log_(log) {}
+    void open(const std::string& target) override;
+    std::vector<std::string> opened;
+
+private:
+    EventLog& log_;
+};
+
+class RecordingHelp : public HelpViewer {
+public:
+    explicit RecordingHelp(EventLog& log) : log_(log) {}
+    void showContents(QWidget* owner, const std::string& helpFile) override;
+    std::vector<std::string> shown;
+
+private:
+    EventLog& log_;
+};
+
+class FixedClock : public Clock {
+public:
+    std::string shortDate() override { return date; }
+    std::string longTime() override { return time; }
+    int64_t secondsSinceEpoch() override { return seconds; }
+    std::string date = "2026/12/15";
+    std::string time = "13:14:15";
+    int64_t seconds = 1'800'000'000;
+};
+
+class ScriptedRandom : public RandomSource {
+public:
+    void seed(uint32_t seed) override { seeds.push_back(seed); }
+    int32_t next() override;
+    std::deque<int32_t> draws; // a draw with none left fails the test and gives 0
+    std::vector<uint32_t> seeds;
+};
+
+class RecordingErrors : public ErrorSink {
+public:
+    explicit RecordingErrors(EventLog& log) : log_(log) {}
+    void showError(const QString& text) override;
+    QStringList texts;
+
+private:
+    EventLog& log_;
+};
+
+struct TestPlatform {
+    EventLog log;
+    ScriptedDialogs dialogs{log};
+    RecordingSound sound{log};
+    RecordingShell shell{log};
+    RecordingHelp help{log};
+    FixedClock clock;
+    ScriptedRandom random;
+    RecordingErrors errors{log};
+    Platform platform{dialogs, sound, shell, help, clock, random, errors};
+};
+
+// A fresh temporary folder made the working directory for the test's life.
+class ScopedTempDir {
+public:
+    ScopedTempDir();
+    ~ScopedTempDir();
+    ScopedTempDir(const ScopedTempDir&) = delete;
+    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+// Whole-file helpers for fixtures.
+void writeBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
+
+class QWidget;
+// Types text into a widget as key presses carrying that text (any script).
+void typeText(QWidget* widget, const QString& text);
