@@ -13,3 +13,8 @@ void TPlivEdit::FormCreate()
         EditList.append("");
     EditPos = 1;
 }
+
+bool TPlivEdit::canClose()
+{
+    return true;
+}

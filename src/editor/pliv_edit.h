@@ -16,6 +16,10 @@ public:
     std::string EditFileName;
     int32_t EditPos = 1;
 
+    // Before the program ends: offers to save changes never saved; false when
+    // the user cancels.
+    bool canClose();
+
 private:
     void FormCreate();
 };

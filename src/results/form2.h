@@ -4,6 +4,7 @@
 
 class TButton;
 class TForm1;
+class TLabel;
 class TMemo;
 
 // The results window: the results log, the clock and the wrong-answer list.
@@ -13,6 +14,8 @@ public:
     TForm2(Platform& platform, TForm1& form1);
 
     TMemo* Memo1;   // the results log
+    TLabel* Label2;   // clock: date, the log's time stamps
+    TLabel* Label3;   // clock: time
     TMemo* Memo2;   // the wrong-answer list, never shown
     TButton* Button1; // retry the wrong answers
     TButton* BitBtn3; // save the wrong answers
