@@ -1,0 +1,67 @@
+#pragma once
+
+#include "main/plivor_app.h"
+#include "support/test_platform.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TButton;
+class TLabel;
+class QWidget;
+
+// One question of a fixture file, in code page 932 bytes.
+struct Record {
+    std::string japanese;
+    std::string english;
+    std::array<std::string, 7> choices;
+    std::string sentenceEnd;
+    std::string sentenceStart;
+
+    std::vector<std::string> lines() const;
+};
+
+// "問題<n>" answered right by "Answer", "<n>", "is", "right", ".": "Answer <n> is right."
+Record numberedRecord(int n);
+
+// A question file: the title line, then the records, CR LF after every line.
+std::string questionFile(const std::string& title, const std::vector<Record>& records);
+
+// A fresh program on scripted seams, working in a temporary folder, with the
+// main window shown and the results window's clock at 2026/12/15 13:14:15.
+class MainWindow {
+public:
+    MainWindow();
+
+    TForm1& form() { return *app.Form1; }
+    TForm2& results() { return *app.Form2; }
+
+    // Writes a question file into the working folder and returns its path.
+    std::string writeQuestionFile(const std::string& name, const std::string& title,
+                                  const std::vector<Record>& records);
+    // Chooses path in the open dialog of OPEN.
+    void open(const std::string& path);
+    // A file of `count` numbered records, opened.
+    void openNumbered(int count);
+
+    void click(QWidget* widget);
+    // Types text (UTF-8) over the question-count box's text, as the learner does.
+    void typeLimit(const std::string& utf8);
+    // The enabled piece button showing this piece.
+    TButton* pieceButton(const std::string& piece);
+    // Presses these pieces in order, then the sentence end.
+    void answer(const std::vector<std::string>& pieces);
+    // Answers the numbered record on screen right, or wrong.
+    void answerRight();
+    void answerWrong();
+
+    std::vector<std::string> logLines();
+    std::vector<std::string> wrongAnswerLines();
+    // Captions of Btn1..Btn6, Btn8, then Btn7.
+    std::vector<std::string> pieceCaptions();
+
+    TestPlatform test;
+    ScopedTempDir folder;
+    PlivorApp app{test.platform};
+};
