@@ -21,6 +21,20 @@ struct Box {
 
 using look::Bold;
 
+// The counters and the status texts fit themselves to their captions: the
+// counters grow to the left from their right edge, the status texts to the
+// right. Their boxes keep the layout's anchoring edge and give the room that
+// longer numbers, titles and voice file names need.
+Box grownLeft(Box box, int left)
+{
+    return {left, box.top, box.left + box.width - left, box.height};
+}
+
+Box grownRight(Box box, int right)
+{
+    return {box.left, box.top, right - box.left, box.height};
+}
+
 TLabel* makeLabel(QWidget* parent, const std::string& caption, Box box, const QFont& font, const QColor& colour)
 {
     auto* label = new TLabel(parent, caption);
@@ -107,12 +121,12 @@ void TForm1::buildLayout()
     Label4 = makeTextBox(area, "   Let's get started!", {5, 135, 558, 53}, look::font(21, Bold), look::navy());
     Label4->hide();
 
-    soumon = makeCounter(area, "000", {584, 82, 33, 19}, look::font(19, Bold), look::navy());
-    monsu = makeCounter(area, "00", {595, 58, 22, 19}, look::font(19, Bold), look::navy());
-    seikai = makeCounter(area, "0", {606, 33, 11, 19}, look::font(19, Bold), look::navy());
-    pst = makeCounter(area, "0", {597, 9, 11, 19}, look::font(19, Bold), look::navy());
+    soumon = makeCounter(area, "000", grownLeft({584, 82, 33, 19}, 566), look::font(19, Bold), look::navy());
+    monsu = makeCounter(area, "00", grownLeft({595, 58, 22, 19}, 566), look::font(19, Bold), look::navy());
+    seikai = makeCounter(area, "0", grownLeft({606, 33, 11, 19}, 566), look::font(19, Bold), look::navy());
+    pst = makeCounter(area, "0", grownLeft({597, 9, 11, 19}, 566), look::font(19, Bold), look::navy());
     Label5 = makeLabel(area, "%", {612, 9, 11, 19}, look::font(19, Bold), look::navy());
-    Label8 = makeCounter(area, "R", {552, 167, 8, 12}, look::font(12), look::fuchsia());
+    Label8 = makeCounter(area, "R", grownLeft({552, 167, 8, 12}, 520), look::font(12), look::fuchsia());
 
     Button1 = makeSpeedButton(area, "VER", {572, 130, 56, 26}, look::font(13), look::green());
     Button2 = makeSpeedButton(area, "HELP", {572, 159, 56, 26}, look::font(13), look::green());
@@ -140,10 +154,10 @@ void TForm1::buildLayout()
     Btn8 = makePieceButton(area, "", {1, 295, 209, 44});
     Btn7 = makePieceButton(area, "PLIVOR ver 2.3", {211, 295, 420, 44});
 
-    Label3 = makeLabel(area, "PLIVOR", {13, 350, 47, 13}, look::font(13), look::teal());
+    Label3 = makeLabel(area, "PLIVOR", grownRight({13, 350, 47, 13}, 236), look::font(13), look::teal());
     Label7 = makeLabel(area, "Label7", {120, 352, 30, 11}, look::font(11), look::teal());
     Label7->hide();
-    Label6 = makeLabel(area, "2003", {240, 352, 24, 11}, look::font(11), look::teal());
+    Label6 = makeLabel(area, "2003", grownRight({240, 352, 24, 11}, 332), look::font(11), look::teal());
 
     NEXT = makeButton(area, TButton::Kind::Push, sjis("ＮＥＸＴ"), {336, 349, 226, 44}, look::font(21, Bold),
                       look::navy());
