@@ -42,9 +42,7 @@ void TForm2::Timer1Timer()
     const std::string date = platform().clock.shortDate();
     Label2->setCaption(date);
     Label3->setCaption(time);
-    // The clock labels size themselves to their texts.
-    Label2->adjustSize();
-    Label3->adjustSize();
+    fitClockLabels();
 }
 
 void TForm2::BitBtn2Click()

@@ -42,6 +42,8 @@ protected:
 private:
     // Creates the controls at their places; defined in form2_layout.cpp.
     void createControls();
+    // Sizes the clock labels to their texts, keeping the time clear of the date.
+    void fitClockLabels();
     void bindHandlers();
     // Asks where to save, proposing proposedName, and writes the memo's lines there.
     void saveMemoAs(const TMemo& memo, const QString& proposedName);

@@ -10,12 +10,15 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int kClientWidth = 463;
 constexpr int kClientHeight = 459;
 constexpr int kPanelHeight = 79;
+constexpr int kTimeLeft = 165;
+constexpr int kClockGap = 6;
 
 TLabel* panelLabel(QWidget* panel, const std::string& caption, int left, int top, const QFont& font,
                    const QColor& colour)
@@ -65,7 +68,7 @@ void TForm2::createControls()
     Label1 = panelLabel(Panel1, sjis("結果発表"), 15, 22, look::font(15, look::Bold), look::navy());
     Label2 = panelLabel(Panel1, "Label2", 92, 22, clockFont, look::lime());
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label3 = panelLabel(Panel1, "Label3", 165, 22, clockFont, look::lime());
+    Label3 = panelLabel(Panel1, "Label3", kTimeLeft, 22, clockFont, look::lime());
 
     BitBtn2 = panelButton(Panel1, sjis("結果保存"), {377, 14, 79, 31});
     setPicture(BitBtn2, QStyle::SP_DialogSaveButton);
@@ -94,4 +97,13 @@ void TForm2::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+}
+
+void TForm2::fitClockLabels()
+{
+    Label2->adjustSize();
+    Label3->adjustSize();
+    // A date wider than the layout's space (a long regional format, a wider
+    // face) pushes the time to the right instead of drawing over it.
+    Label3->move(std::max(kTimeLeft, Label2->geometry().right() + 1 + kClockGap), Label3->y());
 }

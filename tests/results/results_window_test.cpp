@@ -78,8 +78,19 @@ TEST_F(ResultsWindowTest, ClockTicksEverySecondFromStartUpAlsoWhileHidden)
     EXPECT_EQ(form2.Label2->caption(), "2026/12/16");
     EXPECT_EQ(form2.Label3->caption(), "0:00:00");
     EXPECT_FALSE(form2.isVisible());
-    // The labels grow with their texts, so a long date is not cut off.
+}
+
+TEST_F(ResultsWindowTest, ClockTimeStaysInItsPlaceUnlessTheDateWouldRunIntoIt)
+{
+    test.clock.date = "1/2/26";
+    form2.Timer1Timer();
+    EXPECT_EQ(form2.Label3->pos(), QPoint(165, 22));
+
+    test.clock.date = "Wednesday, 16 December 2026";
+    form2.Timer1Timer();
     EXPECT_GE(form2.Label2->width(), form2.Label2->sizeHint().width());
+    EXPECT_GT(form2.Label3->x(), form2.Label2->geometry().right());
+    EXPECT_EQ(form2.Label3->y(), 22);
 }
 
 struct ClearCase {
