@@ -7,7 +7,9 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_memo.h"
 
+#include <QTextDocument>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
