@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -41,16 +43,29 @@ bool readWholeFile(const std::string& path, std::string& out)
     return ok;
 }
 
-bool writeAll(int fd, const std::string& bytes)
+// Writes all pieces, in batches the system accepts.
+bool writePieces(int fd, std::vector<iovec>& pieces)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    size_t next = 0;
+    while (next < pieces.size()) {
+        const int batch = static_cast<int>(std::min<size_t>(pieces.size() - next, IOV_MAX));
+        const ssize_t n = ::writev(fd, pieces.data() + next, batch);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        done += static_cast<size_t>(n);
+        size_t written = static_cast<size_t>(n);
+        while (written > 0 && next < pieces.size()) {
+            iovec& piece = pieces[next];
+            const size_t take = std::min(written, piece.iov_len);
+            piece.iov_base = static_cast<char*>(piece.iov_base) + take;
+            piece.iov_len -= take;
+            written -= take;
+            if (piece.iov_len == 0)
+                ++next;
+        }
+        while (next < pieces.size() && pieces[next].iov_len == 0)
+            ++next;
     }
     return true;
 }
@@ -69,6 +84,8 @@ std::string baseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+const char kCrLf[] = "\r\n";
+
 } // namespace
 
 LineList::LineList(const std::vector<std::string>& lines)
@@ -77,10 +94,37 @@ LineList::LineList(const std::vector<std::string>& lines)
         append(line);
 }
 
-void LineList::Block::shiftEnds(int fromLine, long long delta)
+std::string_view LineList::Block::line(int i) const
 {
-    for (size_t i = static_cast<size_t>(fromLine); i < ends.size(); ++i)
-        ends[i] = static_cast<uint32_t>(static_cast<long long>(ends[i]) + delta);
+    const auto k = static_cast<size_t>(i);
+    return std::string_view(bytes() + starts[k], ends[k] - starts[k]);
+}
+
+void LineList::Block::makeOwn()
+{
+    if (!text)
+        return;
+    std::string copy;
+    copy.reserve(ends.empty() ? 0 : ends.back() - starts.front());
+    for (int i = 0; i < lineCount(); ++i) {
+        const auto k = static_cast<size_t>(i);
+        const std::string_view bytesOfLine = line(i);
+        starts[k] = static_cast<uint32_t>(copy.size());
+        copy.append(bytesOfLine);
+        ends[k] = static_cast<uint32_t>(copy.size());
+    }
+    own = std::move(copy);
+    text.reset();
+    base = 0;
+    crlfRun = false;
+}
+
+void LineList::Block::shiftFrom(int line, long long delta)
+{
+    for (size_t i = static_cast<size_t>(line); i < ends.size(); ++i) {
+        starts[i] = static_cast<uint32_t>(starts[i] + delta);
+        ends[i] = static_cast<uint32_t>(ends[i] + delta);
+    }
 }
 
 void LineList::checkIndex(int index, int limit) const
@@ -92,10 +136,7 @@ void LineList::checkIndex(int index, int limit) const
 std::pair<size_t, int> LineList::locate(int index) const
 {
     const auto it = std::upper_bound(firstLine_.begin(), firstLine_.end(), index);
-    size_t block = static_cast<size_t>(it - firstLine_.begin()) - 1;
-    // Skip empty blocks (only a block emptied by deletions can be empty).
-    while (index - firstLine_[block] >= blocks_[block].lineCount())
-        ++block;
+    const size_t block = static_cast<size_t>(it - firstLine_.begin()) - 1;
     return {block, index - firstLine_[block]};
 }
 
@@ -115,9 +156,7 @@ std::string_view LineList::view(int index) const
 {
     checkIndex(index, count_);
     const auto [b, line] = locate(index);
-    const Block& block = blocks_[b];
-    const size_t start = block.start(line);
-    return std::string_view(block.bytes).substr(start, block.ends[static_cast<size_t>(line)] - start);
+    return blocks_[b].line(line);
 }
 
 void LineList::set(int index, std::string_view text)
@@ -125,25 +164,29 @@ void LineList::set(int index, std::string_view text)
     checkIndex(index, count_);
     const auto [b, line] = locate(index);
     Block& block = blocks_[b];
-    const size_t start = block.start(line);
-    const size_t oldLength = block.ends[static_cast<size_t>(line)] - start;
-    block.bytes.replace(start, oldLength, text);
-    block.shiftEnds(line, static_cast<long long>(text.size()) - static_cast<long long>(oldLength));
+    block.makeOwn();
+    const auto k = static_cast<size_t>(line);
+    const size_t oldLength = block.ends[k] - block.starts[k];
+    block.own.replace(block.starts[k], oldLength, text);
+    block.ends[k] = static_cast<uint32_t>(block.starts[k] + text.size());
+    block.shiftFrom(line + 1, static_cast<long long>(text.size()) - static_cast<long long>(oldLength));
 }
 
 void LineList::insert(int index, std::string_view text)
 {
     checkIndex(index, count_ + 1);
     if (index == count_) {
-        appendToLastBlock(text);
+        append(text);
         return;
     }
     const auto [b, line] = locate(index);
     Block& block = blocks_[b];
-    const size_t start = block.start(line);
-    block.bytes.insert(start, text);
-    block.ends.insert(block.ends.begin() + line, static_cast<uint32_t>(start));
-    block.shiftEnds(line, static_cast<long long>(text.size()));
+    block.makeOwn();
+    const uint32_t start = block.starts[static_cast<size_t>(line)];
+    block.own.insert(start, text);
+    block.shiftFrom(line, static_cast<long long>(text.size()));
+    block.starts.insert(block.starts.begin() + line, start);
+    block.ends.insert(block.ends.begin() + line, static_cast<uint32_t>(start + text.size()));
     lineCountChanged(b, 1);
     if (block.lineCount() > 2 * kBlockLines)
         splitBlock(b);
@@ -151,19 +194,26 @@ void LineList::insert(int index, std::string_view text)
 
 void LineList::append(std::string_view text)
 {
-    appendToLastBlock(text);
+    appendOwned(ownLastBlockWithRoom(), text);
+    ++count_;
 }
 
-void LineList::appendToLastBlock(std::string_view text)
+LineList::Block& LineList::ownLastBlockWithRoom()
 {
     if (blocks_.empty() || blocks_.back().lineCount() >= kBlockLines) {
         blocks_.emplace_back();
         firstLine_.push_back(count_);
     }
     Block& block = blocks_.back();
-    block.bytes.append(text);
-    block.ends.push_back(static_cast<uint32_t>(block.bytes.size()));
-    ++count_;
+    block.makeOwn();
+    return block;
+}
+
+void LineList::appendOwned(Block& block, std::string_view text)
+{
+    block.starts.push_back(static_cast<uint32_t>(block.own.size()));
+    block.own.append(text);
+    block.ends.push_back(static_cast<uint32_t>(block.own.size()));
 }
 
 void LineList::remove(int index)
@@ -171,11 +221,20 @@ void LineList::remove(int index)
     checkIndex(index, count_);
     const auto [b, line] = locate(index);
     Block& block = blocks_[b];
-    const size_t start = block.start(line);
-    const size_t length = block.ends[static_cast<size_t>(line)] - start;
-    block.bytes.erase(start, length);
-    block.ends.erase(block.ends.begin() + line);
-    block.shiftEnds(line, -static_cast<long long>(length));
+    const auto k = static_cast<size_t>(line);
+    if (block.text) {
+        // Lines still in the loaded text are only forgotten, not moved; the
+        // run of CR LF lines stays whole when one of its ends goes.
+        block.crlfRun = block.crlfRun && (line == 0 || line == block.lineCount() - 1);
+        block.starts.erase(block.starts.begin() + line);
+        block.ends.erase(block.ends.begin() + line);
+    } else {
+        const size_t length = block.ends[k] - block.starts[k];
+        block.own.erase(block.starts[k], length);
+        block.starts.erase(block.starts.begin() + line);
+        block.ends.erase(block.ends.begin() + line);
+        block.shiftFrom(line, -static_cast<long long>(length));
+    }
     lineCountChanged(b, -1);
     if (block.lineCount() == 0 && blocks_.size() > 1) {
         blocks_.erase(blocks_.begin() + static_cast<long>(b));
@@ -187,13 +246,14 @@ void LineList::splitBlock(size_t b)
 {
     Block& old = blocks_[b];
     const int keep = old.lineCount() / 2;
-    const size_t cut = old.start(keep);
     Block tail;
-    tail.bytes = old.bytes.substr(cut);
+    const uint32_t cut = old.starts[static_cast<size_t>(keep)];
+    tail.own = old.own.substr(cut);
+    tail.starts.assign(old.starts.begin() + keep, old.starts.end());
     tail.ends.assign(old.ends.begin() + keep, old.ends.end());
-    for (auto& end : tail.ends)
-        end -= static_cast<uint32_t>(cut);
-    old.bytes.erase(cut);
+    tail.shiftFrom(0, -static_cast<long long>(cut));
+    old.own.erase(cut);
+    old.starts.resize(static_cast<size_t>(keep));
     old.ends.resize(static_cast<size_t>(keep));
     const int tailFirst = firstLine_[b] + keep;
     blocks_.insert(blocks_.begin() + static_cast<long>(b) + 1, std::move(tail));
@@ -209,7 +269,13 @@ void LineList::clear()
 
 void LineList::assignText(std::string_view text)
 {
+    assignShared(std::make_shared<const std::string>(text));
+}
+
+void LineList::assignShared(std::shared_ptr<const std::string> shared)
+{
     clear();
+    std::string_view text(*shared);
     if (const void* nul = std::memchr(text.data(), '\0', text.size()))
         text = text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - text.data()));
 
@@ -219,6 +285,7 @@ void LineList::assignText(std::string_view text)
     // Next CR and next LF, each found with memchr and kept until passed.
     const char* nextCr = static_cast<const char*>(std::memchr(begin, '\r', text.size()));
     const char* nextLf = static_cast<const char*>(std::memchr(begin, '\n', text.size()));
+    Block* block = nullptr;
     while (lineStart < end) {
         if (nextCr && nextCr < lineStart)
             nextCr = static_cast<const char*>(std::memchr(lineStart, '\r', static_cast<size_t>(end - lineStart)));
@@ -229,12 +296,39 @@ void LineList::assignText(std::string_view text)
             lineEnd = nextCr;
         else if (nextLf)
             lineEnd = nextLf;
-        appendToLastBlock(std::string_view(lineStart, static_cast<size_t>(lineEnd - lineStart)));
-        if (lineEnd == end)
-            break;
-        lineStart = lineEnd + 1;
-        if (*lineEnd == '\r' && lineStart < end && *lineStart == '\n')
-            ++lineStart;
+        const char* next = lineEnd == end ? end : lineEnd + 1;
+        const bool crLf = lineEnd < end && *lineEnd == '\r' && next < end && *next == '\n';
+        if (crLf)
+            ++next;
+
+        const size_t offset = static_cast<size_t>(lineStart - begin);
+        if (!block || block->lineCount() >= kBlockLines
+            || static_cast<size_t>(lineEnd - begin) - block->base > std::numeric_limits<uint32_t>::max()) {
+            if (static_cast<size_t>(lineEnd - lineStart) > std::numeric_limits<uint32_t>::max())
+                throw ToolkitError("4 GiB を超える行は読み込めません");
+            blocks_.emplace_back();
+            firstLine_.push_back(count_);
+            block = &blocks_.back();
+            block->text = shared;
+            block->base = offset;
+            block->crlfRun = true;
+            const size_t linesLeftAtMost = static_cast<size_t>(end - lineStart) + 1;
+            block->starts.reserve(std::min<size_t>(kBlockLines, linesLeftAtMost));
+            block->ends.reserve(std::min<size_t>(kBlockLines, linesLeftAtMost));
+        }
+        block->starts.push_back(static_cast<uint32_t>(offset - block->base));
+        block->ends.push_back(static_cast<uint32_t>(lineEnd - begin - block->base));
+        block->crlfRun = block->crlfRun && crLf;
+        ++count_;
+        lineStart = next;
+    }
+}
+
+void LineList::appendText(std::string& out, const Block& block) const
+{
+    for (int i = 0; i < block.lineCount(); ++i) {
+        out.append(block.line(i));
+        out += kCrLf;
     }
 }
 
@@ -242,26 +336,21 @@ std::string LineList::toText() const
 {
     size_t total = 0;
     for (const auto& block : blocks_)
-        total += block.bytes.size() + 2 * block.ends.size();
+        if (!block.ends.empty())
+            total += block.ends.back() - block.starts.front() + 2 * block.ends.size();
     std::string out;
     out.reserve(total);
-    for (const auto& block : blocks_) {
-        size_t start = 0;
-        for (const uint32_t lineEnd : block.ends) {
-            out.append(block.bytes, start, lineEnd - start);
-            out += "\r\n";
-            start = lineEnd;
-        }
-    }
+    for (const auto& block : blocks_)
+        appendText(out, block);
     return out;
 }
 
 void LineList::loadFromFile(const std::string& path)
 {
-    std::string bytes;
-    if (!readWholeFile(path, bytes))
+    auto bytes = std::make_shared<std::string>();
+    if (!readWholeFile(path, *bytes))
         throw cannotOpenError(path);
-    assignText(bytes);
+    assignShared(std::move(bytes));
 }
 
 void LineList::saveToFile(const std::string& path) const
@@ -270,6 +359,25 @@ void LineList::saveToFile(const std::string& path) const
     const bool exists = ::stat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode))
         throw cannotCreateError(path);
+
+    // Blocks whose loaded bytes already read "line CR LF ..." are written as
+    // they are; the others are put together first.
+    std::vector<std::string> assembled;
+    assembled.reserve(blocks_.size());
+    std::vector<iovec> pieces;
+    pieces.reserve(blocks_.size());
+    for (const auto& block : blocks_) {
+        if (block.ends.empty())
+            continue;
+        if (block.crlfRun) {
+            const char* first = block.bytes() + block.starts.front();
+            pieces.push_back({const_cast<char*>(first), block.ends.back() + 2 - block.starts.front()});
+        } else {
+            assembled.emplace_back();
+            appendText(assembled.back(), block);
+            pieces.push_back({assembled.back().data(), assembled.back().size()});
+        }
+    }
 
     std::string temporary = folderOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
@@ -281,7 +389,7 @@ void LineList::saveToFile(const std::string& path) const
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, toText());
+    const bool written = ::fchmod(fd, mode) == 0 && writePieces(fd, pieces);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +47,21 @@ public:
     bool operator==(const LineList& other) const;
 
 private:
+    // A run of consecutive lines. A block made by loading still points into the
+    // loaded text (no copy); it takes its own copy of its lines when first
+    // changed.
     struct Block {
-        std::string bytes;
-        std::vector<uint32_t> ends; // end offset of each line within bytes
+        std::shared_ptr<const std::string> text; // loaded text, while not changed
+        size_t base = 0;                          // this block's offset in *text
+        std::string own;                          // the lines' bytes once changed
+        std::vector<uint32_t> starts, ends;       // each line: [start, end) of bytes()
+        bool crlfRun = false; // unchanged bytes from the first line on are the lines, each followed by CR LF
+
+        const char* bytes() const { return text ? text->data() + base : own.data(); }
         int lineCount() const { return static_cast<int>(ends.size()); }
-        size_t start(int line) const { return line == 0 ? 0 : ends[static_cast<size_t>(line) - 1]; }
-        void shiftEnds(int fromLine, long long delta);
+        std::string_view line(int i) const;
+        void makeOwn();
+        void shiftFrom(int line, long long delta);
     };
 
     static constexpr int kBlockLines = 1024;
@@ -61,7 +71,10 @@ private:
     void checkIndex(int index, int limit) const;
     void lineCountChanged(size_t block, int delta);
     void splitBlock(size_t block);
-    void appendToLastBlock(std::string_view line);
+    void assignShared(std::shared_ptr<const std::string> text);
+    Block& ownLastBlockWithRoom();
+    void appendOwned(Block& block, std::string_view line);
+    void appendText(std::string& out, const Block& block) const;
 
     std::vector<Block> blocks_;
     std::vector<int> firstLine_; // first line index of each block

@@ -1,3 +1,4 @@
+#include "about/program_icon.h"
 #include "main/plivor_app.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
         QApplication::setApplicationDisplayName(QStringLiteral("plivor23"));
         application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
         look::installFontSubstitutes();
+        QApplication::setWindowIcon(programIcon());
 
         QtDialogs dialogs;
         SilentSound sound;

@@ -4,16 +4,24 @@
 
 #include <memory>
 
+class QMainWindow;
 class QTextBrowser;
 
-// The program's help: its own HTML manual, compiled in, in a window of the
-// program. The help file name only picks the manual; there is just one.
+// The program's help: its own HTML manual, compiled in, shown in a help window
+// of the program beside the others (not modal). The help file name only picks
+// the manual; there is just one.
 class HelpWindow : public HelpViewer {
 public:
     HelpWindow();
     ~HelpWindow() override;
     void showContents(QWidget* owner, const std::string& helpFile) override;
 
+    // The page view, once the window has been opened.
+    QTextBrowser* browser() const { return browser_; }
+
 private:
-    std::unique_ptr<QTextBrowser> browser_;
+    void create();
+
+    std::unique_ptr<QMainWindow> window_;
+    QTextBrowser* browser_ = nullptr;
 };

@@ -73,14 +73,23 @@ TEST(LineListOperations, EditAnywhereAndReportBadIndex)
 
 TEST(LineListOperations, RotatingRecordsThroughManyBlocksKeepsOrder)
 {
-    // Enough lines to span several storage blocks; move the first records to
-    // the end as the quiz does and compare with a plain vector doing the same.
+    // Enough lines to span several storage blocks, loaded from text with mixed
+    // breaks; move records to the end as the quiz does, edit, and compare with
+    // a plain vector doing the same, in memory and as saved text.
     Lines model;
-    LineList list;
+    std::string text;
     for (int i = 0; i < 5000; ++i) {
         model.push_back("line " + std::to_string(i));
-        list.append(model.back());
+        text += model.back() + (i % 700 == 3 ? "\n" : "\r\n");
     }
+    LineList list;
+    list.assignText(text);
+    model[4100] = "changed";
+    list.set(4100, "changed");
+    model.erase(model.begin() + 2047);
+    list.remove(2047);
+    model.erase(model.begin() + 1024);
+    list.remove(1024);
     for (int start : {1, 12, 2000, 4980, 1}) {
         for (int k = 0; k < 11; ++k) {
             model.push_back(model[static_cast<size_t>(start)]);
@@ -94,6 +103,13 @@ TEST(LineListOperations, RotatingRecordsThroughManyBlocksKeepsOrder)
         list.insert(7, "ins");
     }
     EXPECT_EQ(list.toVector(), model);
+    std::string expected;
+    for (const auto& line : model)
+        expected += line + "\r\n";
+    EXPECT_EQ(list.toText(), expected);
+    ScopedTempDir dir;
+    list.saveToFile(dir.file("saved.plv"));
+    EXPECT_EQ(readBytes(dir.file("saved.plv")), expected);
 }
 
 class LineListFiles : public testing::Test {

@@ -1,0 +1,6 @@
+#include "program_icon.h"
+
+QPixmap programIcon()
+{
+    return QPixmap(QStringLiteral(":/art/plivor.xpm"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Whether the quiz can ever accept an answer to a record: some order of some of
+// its non-empty pieces, joined to the sentence start and the sentence end by the
+// quiz's own joining rule, equals the English line byte for byte.
+namespace answerability {
+
+struct RecordText {
+    std::string english;
+    std::string sentenceStart;
+    std::vector<std::string> pieces; // the choices, empty ones included
+    std::string sentenceEnd;
+};
+
+struct Verdict {
+    bool answerable = false;
+    // When not answerable: what is wrong, in Japanese (UTF-8), naming the first
+    // place where the sentence cannot be built further.
+    std::string reason;
+    // The longest start of the English line that the pieces can build.
+    size_t builtLength = 0;
+};
+
+Verdict check(const RecordText& record);
+
+} // namespace answerability

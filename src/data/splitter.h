@@ -1,0 +1,34 @@
+#pragma once
+
+#include "question_file.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Cuts a marked-up English sentence into the fields of a question record.
+//
+// The author puts a "/" after every piece and a "|" after the last one, as in
+// "She/ has/ lived/ in/ Tokyo/ for/ ten/ years/ now.|". Only single-byte marks
+// count: the second byte of a double-byte character is never a mark.
+namespace splitter {
+
+struct Split {
+    // The first piece cut at a "/"; empty when there is none.
+    std::string sentenceStart;
+    // The piece before the last "|"; nothing when the text has no "|", so the
+    // sentence-end box keeps what it held.
+    std::optional<std::string> sentenceEnd;
+    // The middle pieces after the shuffle, each without its first byte (the
+    // space that followed the "/"); empty where there are fewer than seven.
+    std::array<std::string, question::ChoiceCount> choices;
+};
+
+// draw gives the program's pseudo-random numbers (non-negative); the shuffle
+// reduces each modulo the number of pieces.
+Split splitMarkedSentence(std::string_view marked, const std::function<int32_t()>& draw);
+
+} // namespace splitter

@@ -1,0 +1,155 @@
+// The editor window's controls: positions, fonts, colours, hints, pictures and
+// tab order. The behaviour lives in the other pliv_edit_*.cpp files.
+#include "pliv_edit.h"
+
+#include "toolkit/cursors.h"
+#include "toolkit/display_text.h"
+#include "toolkit/look.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_edit.h"
+#include "toolkit/t_label.h"
+
+#include <QFrame>
+#include <QStyle>
+
+namespace {
+
+constexpr int kLabelPixels = 12;
+constexpr int kBoxPixels = 15;
+
+// A record box: bold black text; a tab stop unless said otherwise.
+TEdit* recordBox(QWidget* parent, const QRect& geometry)
+{
+    auto* box = new TEdit(parent);
+    box->setGeometry(geometry);
+    box->setFont(look::font(kBoxPixels, look::Bold));
+    look::setTextColour(box, look::black());
+    return box;
+}
+
+TLabel* fieldLabel(QWidget* parent, const char* utf8Caption, const QRect& geometry)
+{
+    auto* label = new TLabel(parent, sjis(utf8Caption));
+    label->setGeometry(geometry);
+    label->setFont(look::font(kLabelPixels));
+    label->setFontColour(look::teal());
+    return label;
+}
+
+TLabel* counterLabel(QWidget* parent, const QRect& geometry)
+{
+    auto* label = new TLabel(parent, "***");
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setFont(look::font(21, look::Bold));
+    label->setFontColour(look::navy());
+    return label;
+}
+
+TButton* button(QWidget* parent, TButton::Kind kind, const char* utf8Caption, const QRect& geometry,
+                const char* utf8Hint = nullptr)
+{
+    auto* result = new TButton(parent, kind, sjis(utf8Caption));
+    result->setGeometry(geometry);
+    if (utf8Hint)
+        result->setToolTip(QString::fromUtf8(utf8Hint));
+    return result;
+}
+
+// Clicking still focuses the control, but Tab passes it by.
+void keepOutOfTabOrder(QWidget* widget)
+{
+    widget->setFocusPolicy(Qt::ClickFocus);
+}
+
+void setPicture(TButton* target, QStyle::StandardPixmap picture)
+{
+    target->setIcon(target->style()->standardIcon(picture));
+    target->setIconSize(QSize(16, 16));
+}
+
+} // namespace
+
+void TPlivEdit::createControls()
+{
+    QWidget* area = client();
+    setFont(look::font(12));
+
+    Edit2 = recordBox(area, {43, 14, 617, 23});
+    Label5 = fieldLabel(area, "和文", {9, 24, 24, 12});
+    Edit3 = recordBox(area, {43, 42, 617, 23});
+    Label6 = fieldLabel(area, "英文", {9, 53, 24, 12});
+
+    Edit13 = recordBox(area, {43, 70, 617, 23});
+    look::setTextColour(Edit13, look::green());
+    Edit13->setTextBytes(sjis(" /を適当な位置に挿入して下さい。最後は | を入れます。"));
+    Edit13->setToolTip(QStringLiteral("\"/\"を適当な位置に挿入最後は \"| \"を入れます。"));
+    keepOutOfTabOrder(Edit13);
+    Edit13->hide();
+    Label8 = fieldLabel(area, "編集", {9, 79, 24, 12});
+
+    Edit12 = recordBox(area, {43, 98, 321, 23});
+    Label10 = fieldLabel(area, "文頭", {9, 107, 24, 12});
+    Edit4 = recordBox(area, {43, 126, 322, 23});
+    Label7 = fieldLabel(area, "1-7", {9, 135, 18, 12});
+    Edit5 = recordBox(area, {43, 154, 322, 23});
+    Edit6 = recordBox(area, {43, 182, 322, 23});
+    Edit7 = recordBox(area, {43, 210, 322, 23});
+    Edit8 = recordBox(area, {42, 238, 322, 23});
+    Edit9 = recordBox(area, {43, 266, 322, 23});
+    Edit10 = recordBox(area, {43, 294, 322, 23});
+    Edit11 = recordBox(area, {43, 322, 613, 23});
+    Label9 = fieldLabel(area, "文末", {9, 332, 24, 12});
+
+    const auto speed = TButton::Kind::Speed;
+    const auto push = TButton::Kind::Push;
+    SpeedButton2 = button(area, speed, "編集", {411, 110, 76, 28}, "英文を  / で区切ってください。");
+    SpeedButton1 = button(area, speed, "切分け", {497, 110, 76, 28}, "英文を選択枝に分けます。");
+    BitBtn10 = button(area, push, "移動 (&M)", {582, 110, 76, 28}, "この問題をファイルの末尾へ");
+    BitBtn5 = button(area, push, "変更 (&H)", {411, 148, 76, 28});
+    BitBtn6 = button(area, push, "追加 (&T)", {497, 148, 76, 28});
+    BitBtn9 = button(area, push, "クリア (&K)", {582, 148, 76, 28}, "画面消去");
+    BitBtn7 = button(area, push, "最後 (&L)", {411, 186, 76, 28}, "ファイル末尾の問題を表示");
+    BitBtn8 = button(area, push, "戻る (&B)", {497, 186, 76, 28});
+    BitBtn4 = button(area, push, "進む (&F)", {582, 186, 76, 28});
+
+    Bevel1 = new QFrame(area);
+    Bevel1->setGeometry(412, 221, 107, 31);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Label1 = counterLabel(area, {421, 227, 36, 21});
+    Label3 = new TLabel(area, "/");
+    Label3->setGeometry(458, 229, 9, 16);
+    Label3->setFont(look::font(16, look::Bold));
+    Label3->setFontColour(look::windowText());
+    Label2 = counterLabel(area, {474, 227, 36, 21});
+
+    StaticText1 = new TLabel(area, " PlivEdit ver 2.3");
+    StaticText1->setGeometry(525, 230, 127, 19);
+    StaticText1->setFont(look::font(15, look::Bold));
+    StaticText1->setFontColour(look::aqua());
+    StaticText1->setBackground(look::green());
+
+    BitBtn2 = button(area, push, "開く (&O)", {410, 258, 76, 28});
+    BitBtn3 = button(area, push, "保存 (&S)", {497, 258, 76, 28});
+    BitBtn1 = button(area, push, "閉じる(&C)", {582, 258, 76, 28});
+
+    Edit1 = recordBox(area, {446, 291, 211, 23});
+    keepOutOfTabOrder(Edit1);
+    Label4 = fieldLabel(area, "タイトル", {398, 300, 39, 12});
+    Label4->setCursor(handPointCursor());
+    Label4->setToolTip(QStringLiteral("タイトルの追加・変更　ここをクリック"));
+
+    for (TButton* notTabStop : {BitBtn10, BitBtn5, BitBtn7, BitBtn8, BitBtn4, BitBtn2, BitBtn3, BitBtn1})
+        keepOutOfTabOrder(notTabStop);
+
+    setPicture(BitBtn8, QStyle::SP_ArrowBack);
+    setPicture(BitBtn4, QStyle::SP_ArrowForward);
+    setPicture(BitBtn2, QStyle::SP_DialogOpenButton);
+    setPicture(BitBtn3, QStyle::SP_DialogSaveButton);
+    setPicture(BitBtn1, QStyle::SP_DialogCloseButton);
+
+    QWidget* const tabOrder[] = {Edit2, Edit3, Edit12, Edit4, Edit5, Edit6, Edit7,
+                                 Edit8, Edit9, Edit10, Edit11, BitBtn6, BitBtn9};
+    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}

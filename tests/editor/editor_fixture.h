@@ -1,0 +1,121 @@
+#pragma once
+
+#include "editor/pliv_edit.h"
+#include "main/plivor_app.h"
+#include "support/test_platform.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_edit.h"
+#include "toolkit/t_label.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using Lines = std::vector<std::string>;
+
+// The 11 lines of record n (from 1), each naming its record and field, so that
+// a line out of place shows at once.
+inline Lines recordLines(int record)
+{
+    Lines lines;
+    for (int field = 0; field < question::RecordLines; ++field)
+        lines.push_back("r" + std::to_string(record) + "f" + std::to_string(field));
+    return lines;
+}
+
+// Surplus lines after the last whole record.
+inline Lines surplusLines(int count)
+{
+    Lines lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back("extra" + std::to_string(i));
+    return lines;
+}
+
+inline Lines concat(std::initializer_list<Lines> parts)
+{
+    Lines all;
+    for (const Lines& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A title, records 1 to n and surplus lines.
+inline Lines questionFile(int records, int surplus = 0)
+{
+    Lines lines{"Title"};
+    for (int r = 1; r <= records; ++r)
+        lines = concat({lines, recordLines(r)});
+    return concat({lines, surplusLines(surplus)});
+}
+
+inline std::string crlfText(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// A fresh program in a temporary working folder, with the editor at hand.
+class EditorTest : public testing::Test {
+protected:
+    TestPlatform test;
+    ScopedTempDir dir;
+    PlivorApp app{test.platform};
+    TPlivEdit& editor = *app.PlivEdit;
+
+    // Writes the lines as a question file and opens it through "開く".
+    std::string open(const Lines& lines, const std::string& name = "q.plv")
+    {
+        const std::string path = dir.file(name);
+        writeBytes(path, crlfText(lines));
+        test.dialogs.openAnswers.push_back(path);
+        editor.BitBtn2->click();
+        return path;
+    }
+
+    // Opens a file whatever the list holds, dropping changes never saved.
+    std::string reopen(const Lines& lines)
+    {
+        test.dialogs.unsavedAnswers = {UnsavedChoice::Discard};
+        const std::string path = open(lines);
+        test.dialogs.unsavedAnswers.clear();
+        test.dialogs.unsavedQuestions.clear();
+        return path;
+    }
+
+    // Saves through "保存" to the given path.
+    void save(const std::string& path)
+    {
+        test.dialogs.saveAnswers.push_back(path);
+        editor.BitBtn3->click();
+    }
+
+    // The record boxes in field order: Japanese, English, Choice1-7, end, start.
+    std::vector<TEdit*> recordBoxes() const
+    {
+        return {editor.Edit2, editor.Edit3, editor.Edit4, editor.Edit5, editor.Edit6, editor.Edit7,
+                editor.Edit8, editor.Edit9, editor.Edit10, editor.Edit11, editor.Edit12};
+    }
+
+    Lines boxTexts() const
+    {
+        Lines texts;
+        for (const TEdit* box : recordBoxes())
+            texts.push_back(box->textBytes());
+        return texts;
+    }
+
+    void fillBoxes(const Lines& texts)
+    {
+        const auto boxes = recordBoxes();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setTextBytes(texts[i]);
+    }
+
+    // "record/count" as the two counters show them.
+    std::string counters() const { return editor.Label1->caption() + "/" + editor.Label2->caption(); }
+
+    Lines list() const { return editor.EditList.toVector(); }
+};
