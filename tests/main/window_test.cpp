@@ -186,4 +186,18 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
     }
 }
 
+TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
+{
+    openNumbered(1);
+    click(app.PlivEdit->BitBtn5); // stores the empty boxes over the editor's record: a change never saved
+    test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
+
+    click(form().BitBtn2);
+
+    EXPECT_EQ(test.dialogs.unsavedQuestions.size(), 1);
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(form().QuestionList.count(), 12);
+    EXPECT_EQ(app.PlivEdit->EditList.count(), 12);
+}
+
 } // namespace
