@@ -70,6 +70,34 @@ std::string describeCharacter(std::string_view utf8Char)
     return "「" + std::string(utf8Char) + "」(" + hex + ")";
 }
 
+// Runs the converter over the whole input. At a sequence it cannot convert,
+// onInvalid(input, position, output) decides: it appends what stands for it
+// and returns how many input bytes to skip, or throws.
+template <typename OnInvalid>
+std::string convert(Converter& converter, std::string_view input, OnInvalid onInvalid)
+{
+    std::string out;
+    out.reserve(input.size() * 3 / 2 + 4);
+    iconv_t cd = converter.get();
+    char buffer[4096];
+    size_t pos = 0;
+    while (pos < input.size()) {
+        char* in = const_cast<char*>(input.data() + pos);
+        size_t inLeft = input.size() - pos;
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        const int err = errno;
+        out.append(buffer, static_cast<size_t>(outPtr - buffer));
+        pos = static_cast<size_t>(in - input.data());
+        if (rc != static_cast<size_t>(-1) || err == E2BIG)
+            continue;
+        pos += onInvalid(input, pos, out);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
 } // namespace
 
 bool isLeadByte(unsigned char byte)
@@ -101,55 +129,20 @@ char upperAscii(char byte)
 
 std::string toUtf8(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() * 3 / 2 + 4);
-    iconv_t cd = decoder().get();
-    char buffer[4096];
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        char* in = const_cast<char*>(bytes.data() + pos);
-        size_t inLeft = bytes.size() - pos;
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        const int err = errno;
-        out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        pos = static_cast<size_t>(in - bytes.data());
-        if (rc != static_cast<size_t>(-1))
-            continue;
-        if (err == E2BIG)
-            continue;
-        // EILSEQ or EINVAL: show the offending byte as U+FFFD and go on after it.
+    return convert(decoder(), bytes, [](std::string_view, size_t, std::string& out) {
+        // A byte that does not decode shows as U+FFFD; the scan goes on after it.
         out += kReplacement;
-        ++pos;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    return out;
+        return size_t{1};
+    });
 }
 
 std::string fromUtf8(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    iconv_t cd = encoder().get();
-    char buffer[4096];
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        char* in = const_cast<char*>(utf8.data() + pos);
-        size_t inLeft = utf8.size() - pos;
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        const int err = errno;
-        out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        pos = static_cast<size_t>(in - utf8.data());
-        if (rc != static_cast<size_t>(-1) || err == E2BIG)
-            continue;
-        const size_t length = std::min(utf8Length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
-        throw ToolkitError("文字 " + describeCharacter(utf8.substr(pos, length))
+    return convert(encoder(), utf8, [](std::string_view input, size_t pos, std::string&) -> size_t {
+        const size_t length = std::min(utf8Length(static_cast<unsigned char>(input[pos])), input.size() - pos);
+        throw ToolkitError("文字 " + describeCharacter(input.substr(pos, length))
                            + " は Shift-JIS (コードページ 932) で表せないため保存できません");
-    }
-    return out;
+    });
 }
 
 } // namespace cp932

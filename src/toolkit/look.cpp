@@ -62,6 +62,13 @@ QColor white() { return {255, 255, 255}; }
 QColor black() { return {0, 0, 0}; }
 QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
 
+void setFontPoints(QWidget* widget, int points)
+{
+    QFont f = widget->font();
+    f.setPixelSize(pointsToPixels(points));
+    widget->setFont(f);
+}
+
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();

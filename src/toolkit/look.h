@@ -33,6 +33,9 @@ QColor white();
 QColor black();
 QColor windowText();
 
+// Sets the size of a widget's font in points, keeping face, style and colour.
+void setFontPoints(QWidget* widget, int points);
+
 // Sets the colour a widget draws its text in.
 void setTextColour(QWidget* widget, const QColor& colour);
 QColor textColour(const QWidget* widget);

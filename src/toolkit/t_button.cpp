@@ -32,9 +32,7 @@ void TButton::setFontColour(const QColor& colour)
 
 void TButton::setFontPoints(int points)
 {
-    QFont f = font();
-    f.setPixelSize(look::pointsToPixels(points));
-    setFont(f);
+    look::setFontPoints(this, points);
 }
 
 void TButton::performClick()

@@ -30,9 +30,7 @@ void TLabel::setFontColour(const QColor& colour)
 
 void TLabel::setFontPoints(int points)
 {
-    QFont f = font();
-    f.setPixelSize(look::pointsToPixels(points));
-    setFont(f);
+    look::setFontPoints(this, points);
 }
 
 void TLabel::setBackground(const QColor& colour)
