@@ -189,6 +189,7 @@ private:
     void appendToLog(const std::vector<std::string>& lines);
     void appendSummary();
     std::array<TButton*, 8> answerButtons() const;
+    bool posedRecordStillInList() const;
 
     TAboutBox* aboutBox_ = nullptr;
     TForm2* form2_ = nullptr;
@@ -200,6 +201,8 @@ private:
     std::vector<std::string> posedRecord_;
     // Whether the question on screen has already left the drill.
     bool posedRecordRotated_ = false;
+    // Where the question on screen stood in the list when it was posed.
+    int32_t posedRecordStart_ = 0;
     // A voice that failed to start while a question was posed; reported once
     // the question is completely on screen.
     std::exception_ptr pendingVoiceError_;

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "data/answer_joining.h"
+#include "data/question_file.h"
 #include "results/form2.h"
 #include "results/results_log.h"
 #include "toolkit/display_text.h"
@@ -12,6 +13,8 @@
 #include "toolkit/t_memo.h"
 
 #include <string>
+
+using question::RecordLines;
 
 namespace {
 
@@ -49,12 +52,25 @@ void TForm1::Btn7Click()
     monsu->setCaption(std::to_string(AskedCount));
     JudgeAnswer();
     SpeedButton1->setEnabled(true);
-    // Completing the same question again after Return must not take a
-    // further, never posed record out of the drill.
-    if (!posedRecordRotated_) {
+    // The question on screen leaves the drill once. Completing it again after
+    // Return, or after the score was reset while it was on screen (RecordStart
+    // back at 1, or another list loaded by a retry), must never take a record
+    // out of the drill that was not posed.
+    if (!posedRecordRotated_ && posedRecordStillInList()) {
+        RecordStart = posedRecordStart_;
         RotateRecord();
-        posedRecordRotated_ = true;
     }
+    posedRecordRotated_ = true;
+}
+
+bool TForm1::posedRecordStillInList() const
+{
+    if (posedRecordStart_ < 1 || posedRecordStart_ + RecordLines > QuestionList.count())
+        return false;
+    for (int offset = 0; offset < RecordLines; ++offset)
+        if (QuestionList.view(posedRecordStart_ + offset) != posedRecord_[static_cast<size_t>(offset)])
+            return false;
+    return true;
 }
 
 void TForm1::ClearClick()

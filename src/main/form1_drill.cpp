@@ -107,6 +107,7 @@ void TForm1::PoseQuestion()
     RemainingCount = (ActiveLines - 1) / RecordLines;
     PickedIndex = N3->checked() ? 0 : platform().random.next() % RemainingCount;
     RecordStart = RecordLines * PickedIndex + 1;
+    posedRecordStart_ = RecordStart;
     posedRecord_.clear();
     for (int offset = 0; offset < RecordLines; ++offset)
         posedRecord_.push_back(QuestionList.get(RecordStart + offset));

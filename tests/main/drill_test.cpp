@@ -307,6 +307,30 @@ TEST_F(DrillTest, ClosingTheResultsWindowMidDrillPutsAskedRecordsBackInPlay)
         << "the record answered before the reset comes up again behind the others";
 }
 
+TEST_F(DrillTest, AQuestionAnsweredAfterTheResultsWindowClosedLeavesTheDrillItself)
+{
+    // Closing the results window while a question is on screen puts every
+    // record back in play; answering that question then must take it, and no
+    // record still waiting, out of the drill.
+    openNumbered(3);
+    form().N3->action()->trigger(); // random order
+    test.random.draws = {1, 0, 0};
+    click(form().NEXT);
+    ASSERT_EQ(form().Label1->caption(), sjis("問題2"));
+    results().close();
+    answerRight();
+
+    Lines posed;
+    for (int question = 0; question < 2; ++question) {
+        click(form().NEXT);
+        posed.push_back(form().Label1->caption());
+        answerRight();
+    }
+    EXPECT_EQ(posed, (Lines{sjis("問題1"), sjis("問題3")}));
+    click(form().NEXT);
+    EXPECT_EQ(form().NEXT->caption(), "Start") << "the drill ends after the three records";
+}
+
 class FailedOpenTest : public DrillTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FailedOpenTest, LeavesTheDrillAsItWas)
