@@ -2,6 +2,7 @@
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
 #include "toolkit/qt_platform.h"
+#include "toolkit/sdl_sound.h"
 
 #include <QApplication>
 #include <exception>
@@ -17,7 +18,7 @@ int main(int argc, char* argv[])
         look::installFontSubstitutes();
 
         QtDialogs dialogs;
-        SilentSound sound;
+        SdlSound sound;
         DesktopShell shell;
         HelpWindow help;
         SystemClock clock;
