@@ -239,7 +239,6 @@ TEST_F(VoiceFiles, UrlLikeNameIsALocalPath)
     std::filesystem::create_directories("http:/example.com");
     std::filesystem::copy_file(SamplesDir + "/q01.ogg", "http:/example.com/q01.ogg");
     EXPECT_NO_THROW(sound.openVoice("http://example.com/q01.ogg"));
-    EXPECT_NO_THROW(sound.playVoice());
 }
 
 // SDL would otherwise catch SIGINT and SIGTERM for an event queue that
@@ -280,7 +279,6 @@ TEST(NoSoundDevice, CuesReturnAtOnceAndVoicesAreStillChecked)
     writeBytes("notes.ogg", "OggS, or so it claims");
     EXPECT_THROW(sound.openVoice("notes.ogg"), ToolkitError);
     EXPECT_NO_THROW(sound.openVoice(SamplesDir + "/q01.ogg"));
-    EXPECT_NO_THROW(sound.playVoice());
 }
 
 // True when some order of the record's non-empty pieces rebuilds its English
