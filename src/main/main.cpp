@@ -3,6 +3,7 @@
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
 #include "toolkit/qt_platform.h"
+#include "toolkit/sdl_sound.h"
 
 #include <QApplication>
 #include <exception>
@@ -19,7 +20,7 @@ int main(int argc, char* argv[])
         QApplication::setWindowIcon(programIcon());
 
         QtDialogs dialogs;
-        SilentSound sound;
+        SdlSound sound;
         DesktopShell shell;
         HelpWindow help;
         SystemClock clock;
