@@ -7,7 +7,8 @@
 TPlivEdit::TPlivEdit(Platform& platform) : TForm(platform, "PlivEdit  ")
 {
     createControls();
-    setFixedClientSize(671, 363);
+    createCheckStrip();
+    setFixedClientSize(671, 363 + kCheckStripHeight);
     centreOnScreen();
     bindHandlers();
     FormCreate();
@@ -28,6 +29,10 @@ void TPlivEdit::bindHandlers()
     bind(Label4, [this] { Label4Click(); });
     bind(SpeedButton1, [this] { SpeedButton1Click(); });
     bind(SpeedButton2, [this] { SpeedButton2Click(); });
+    bind(NextUnanswerableButton, [this] { NextUnanswerableClick(); });
+    // Typing, a record shown and a split all change these boxes.
+    for (TEdit* joined : {Edit3, Edit12, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
+        connect(joined, &QLineEdit::textChanged, this, [this] { showRecordVerdict(); });
 }
 
 void TPlivEdit::FormCreate()
@@ -37,6 +42,8 @@ void TPlivEdit::FormCreate()
     EditFileName.clear();
     padToOneRecord();
     EditPos = 1;
+    unanswerable_.checkAll();
+    showFileVerdict();
     ShowRecord();
 }
 

@@ -3,12 +3,14 @@
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "toolkit/t_form.h"
+#include "unanswerable_records.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 class QFrame;
+class QLabel;
 class TButton;
 class TEdit;
 class TLabel;
@@ -74,13 +76,22 @@ public:
     TButton* BitBtn9;  // クリア: empty the boxes
     TButton* BitBtn10; // 移動: move the record to the end
 
+    // The check strip below the layout.
+    QLabel* RecordVerdictLabel;      // whether the boxes on screen make an answerable record
+    QLabel* FileVerdictLabel;        // how many records of the list cannot be answered
+    TButton* NextUnanswerableButton; // 次の要確認問題へ: the next of those records
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     using RecordTexts = std::array<std::string, question::RecordLines>;
 
+    // The check strip adds this much height below the 671 x 363 layout.
+    static constexpr int kCheckStripHeight = 52;
+
     void createControls();
+    void createCheckStrip();
     void bindHandlers();
 
     void FormCreate();
@@ -110,6 +121,12 @@ private:
     void SpeedButton2Click();
     void SpeedButton1Click();
 
+    // Answerability
+    void showRecordVerdict();
+    void showFileVerdict();
+    void NextUnanswerableClick();
+    int recordOnScreen() const;
+
     // The record boxes in the order of the record's fields.
     std::array<TEdit*, question::RecordLines> recordBoxes() const;
     // Reads every record box first, so that text a box refuses stops a command
@@ -120,4 +137,5 @@ private:
 
     // EditList holds changes that were never saved.
     bool unsavedChanges_ = false;
+    UnanswerableRecords unanswerable_{EditList};
 };

@@ -59,6 +59,8 @@ void TPlivEdit::BitBtn2Click()
     unsavedChanges_ = false;
     setCaption("PlivEdit " + captionText(EditFileName));
     padToOneRecord();
+    unanswerable_.checkAll();
+    showFileVerdict();
     EditPos = 1;
     Edit1->setFocus();
     ShowRecord();

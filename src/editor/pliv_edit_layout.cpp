@@ -10,6 +10,7 @@
 #include "toolkit/t_label.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QStyle>
 
 namespace {
@@ -152,4 +153,30 @@ void TPlivEdit::createControls()
                                  Edit8, Edit9, Edit10, Edit11, BitBtn6, BitBtn9};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+// Below the layout: the verdict on the record in the boxes, then the count of
+// the list's unanswerable records and the jump to the next one. Nothing here
+// takes a place in the tab order.
+void TPlivEdit::createCheckStrip()
+{
+    QWidget* area = client();
+    constexpr int top = 363;
+
+    auto* rule = new QFrame(area);
+    rule->setGeometry(0, top, 671, 2);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    RecordVerdictLabel = new QLabel(area);
+    RecordVerdictLabel->setGeometry(9, top + 6, 653, 16);
+    FileVerdictLabel = new QLabel(area);
+    FileVerdictLabel->setGeometry(9, top + 30, 480, 16);
+    for (QLabel* label : {RecordVerdictLabel, FileVerdictLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(look::font(kLabelPixels));
+    }
+
+    NextUnanswerableButton = button(area, TButton::Kind::Push, "次の要確認問題へ", {538, top + 25, 120, 24},
+                                    "次の解答できない問題を表示");
+    keepOutOfTabOrder(NextUnanswerableButton);
 }

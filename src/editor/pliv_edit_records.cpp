@@ -13,6 +13,8 @@ void TPlivEdit::BitBtn5Click()
     unsavedChanges_ = true;
     for (int field = 0; field < RecordLines; ++field)
         EditList.set(EditPos + field, texts[static_cast<size_t>(field)]);
+    unanswerable_.recordReplaced(recordOnScreen());
+    showFileVerdict();
     ShowRecord();
     clearBoxes();
 }
@@ -27,10 +29,14 @@ void TPlivEdit::BitBtn6Click()
     if (EditPos < EditList.count()) {
         for (int field = 0; field < RecordLines; ++field)
             EditList.insert(EditPos + field, texts[static_cast<size_t>(field)]);
+        unanswerable_.recordInserted(recordOnScreen());
     } else {
+        const int firstNewLine = EditList.count();
         for (const std::string& text : texts)
             EditList.append(text);
+        unanswerable_.linesAppended(firstNewLine);
     }
+    showFileVerdict();
     ShowRecord();
     clearBoxes();
 }
@@ -50,6 +56,10 @@ void TPlivEdit::BitBtn10Click()
         EditList.append(EditList.get(EditPos));
         EditList.remove(EditPos);
     }
+    // To the check the record left its place and came back at the end.
+    unanswerable_.recordRemoved(recordOnScreen());
+    unanswerable_.linesAppended(EditList.count() - RecordLines);
+    showFileVerdict();
     ShowRecord();
 }
 

@@ -1,0 +1,88 @@
+// The check strip: whether the record in the boxes can be answered, how many
+// records of the list cannot, and the jump to the next of those.
+#include "pliv_edit.h"
+
+#include "data/answerability.h"
+#include "data/toolkit_error.h"
+#include "quiz_parts.h"
+#include "toolkit/look.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_edit.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+
+enum class Tone { Plain, Good, Warning };
+
+// Plain text: a reason quotes the record's own text, which may hold "<".
+void showText(QLabel* label, const std::string& utf8Text, Tone tone)
+{
+    const QString text = QString::fromStdString(utf8Text);
+    label->setText(text);
+    label->setToolTip(text);
+    const QColor colour = tone == Tone::Good      ? look::green()
+                          : tone == Tone::Warning ? look::maroon()
+                                                  : look::windowText();
+    look::setTextColour(label, colour);
+}
+
+// A fresh record: nothing typed yet that the quiz would join.
+bool hasNothingToCheck(const answerability::RecordText& parts)
+{
+    return parts.english.empty() && parts.sentenceStart.empty() && parts.sentenceEnd.empty()
+        && std::all_of(parts.pieces.begin(), parts.pieces.end(), [](const std::string& piece) { return piece.empty(); });
+}
+
+} // namespace
+
+// Runs on every change of a box the quiz joins, so it checks that one record
+// only, and it never throws: text the code page cannot hold is reported instead.
+void TPlivEdit::showRecordVerdict()
+{
+    answerability::RecordText parts;
+    try {
+        const auto boxes = recordBoxes();
+        parts = quizParts([&](int field) { return boxes[static_cast<size_t>(field)]->textBytes(); });
+    } catch (const ToolkitError& error) {
+        showText(RecordVerdictLabel, std::string("✗ ") + error.what(), Tone::Warning);
+        return;
+    }
+    if (hasNothingToCheck(parts)) {
+        showText(RecordVerdictLabel, {}, Tone::Plain);
+        return;
+    }
+    const answerability::Verdict verdict = answerability::check(parts);
+    if (verdict.answerable)
+        showText(RecordVerdictLabel, "✓ この問題は正しく解答できます", Tone::Good);
+    else
+        showText(RecordVerdictLabel, "✗ " + verdict.reason, Tone::Warning);
+}
+
+void TPlivEdit::showFileVerdict()
+{
+    const int count = unanswerable_.count();
+    if (count == 0)
+        showText(FileVerdictLabel, "解答できない問題はありません", Tone::Plain);
+    else
+        showText(FileVerdictLabel, "この問題ファイルには解答できない問題が " + std::to_string(count) + " 問あります",
+                 Tone::Warning);
+    NextUnanswerableButton->setEnabled(count > 0);
+}
+
+// 次の要確認問題へ: the next record the quiz cannot accept, after the last one
+// round to the first.
+void TPlivEdit::NextUnanswerableClick()
+{
+    const std::optional<int> next = unanswerable_.nextAfter(recordOnScreen());
+    if (!next)
+        return;
+    EditPos = question::lineOf(*next, question::Japanese);
+    ShowRecord();
+}
+
+int TPlivEdit::recordOnScreen() const
+{
+    return (EditPos - 1) / question::RecordLines;
+}
