@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
     ErrorBox errorBox;
     try {
         QApplication::setApplicationName(QStringLiteral("plivor23"));
-        QApplication::setApplicationDisplayName(QStringLiteral("plivor23"));
         application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
         look::installFontSubstitutes();
         QApplication::setWindowIcon(programIcon());
