@@ -1,9 +1,15 @@
-// Prints one line per performance figure, each against a baseline measured in
-// the same run; exits non-zero when a figure misses its target.
+// Prints one line per performance figure, each against a baseline or target
+// measured in the same run; exits non-zero when a figure misses its target.
+#include "drill_bench.h"
+#include "editor_bench.h"
 #include "file_bench.h"
 #include "generated_file.h"
+#include "startup_bench.h"
+#include "toolkit/look.h"
 
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -13,15 +19,28 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--load-memory")
         return measureLoadMemory(argv[2]);
 
+    // The windows are driven offscreen, the start-up probes inherit it.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
     char folder[] = "/tmp/plivor-bench-XXXXXX";
     if (!::mkdtemp(folder))
         return 2;
+    const std::string small = std::string(folder) + "/small.plv";
     const std::string big = std::string(folder) + "/large.plv";
+    writeGeneratedFile(small, 1000);
     const size_t bigSize = writeGeneratedFile(big, 100000);
     std::printf("generated %s: %zu bytes\n", big.c_str(), bigSize);
 
     bool ok = benchLoadAndSave(big);
     ok &= benchLoadMemory(argv[0], big, bigSize);
+    ok &= benchStartUp(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+    {
+        QApplication application(argc, argv);
+        look::installFontSubstitutes();
+        ok &= benchAnswerLatency(small, big);
+        ok &= benchEditorCommands(big);
+    }
 
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;

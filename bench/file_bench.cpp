@@ -52,11 +52,15 @@ long peakResidentKilobytes()
     return 0;
 }
 
+// The baseline's line count goes here: a result nobody reads would let the
+// compiler drop the memchr loop and leave only the read to compete with.
+volatile size_t baselineLines = 0;
+
 } // namespace
 
 bool benchLoadAndSave(const std::string& path)
 {
-    const double load = medianRatio(9, [&] { LineList().loadFromFile(path); }, [&] { baselineLoad(path); });
+    const double load = medianRatio(9, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
     LineList list;
     list.loadFromFile(path);
     const std::string out = path + ".out";

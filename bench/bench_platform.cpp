@@ -1,0 +1,21 @@
+#include "bench_platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+std::optional<std::string> QueuedDialogs::openFile(QWidget*, const FileDialogRequest&)
+{
+    if (openPaths.empty())
+        return std::nullopt;
+    std::string path = openPaths.front();
+    openPaths.pop_front();
+    QDir::setCurrent(QFileInfo(QString::fromStdString(path)).absolutePath());
+    return path;
+}
+
+void CountingErrors::showError(const QString& text)
+{
+    ++count;
+    std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+}

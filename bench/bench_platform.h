@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/help_window.h"
+#include "toolkit/platform.h"
+#include "toolkit/qt_platform.h"
+
+#include <deque>
+#include <string>
+
+// The seams for driving the real windows in a benchmark: the real clock,
+// generator, shell and help, but no sound at all, open dialogs that return the
+// paths queued for them, and errors counted instead of shown in a box.
+
+class NoSound : public Sound {
+public:
+    void playCue(const std::string&) override {}
+    void openVoice(const std::string&) override {}
+    void playVoice() override {}
+    void closeVoice() override {}
+};
+
+class QueuedDialogs : public Dialogs {
+public:
+    // Each open dialog takes the next path and, as a confirmed dialog does,
+    // makes its folder the working directory; with none left it is cancelled.
+    std::deque<std::string> openPaths;
+
+    std::optional<std::string> openFile(QWidget* parent, const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    UnsavedChoice askToSaveChanges(QWidget*, const QString&) override { return UnsavedChoice::Discard; }
+};
+
+// A benchmark that met an error box has timed the wrong path: the errors are
+// printed and counted so that it can fail.
+class CountingErrors : public ErrorSink {
+public:
+    void showError(const QString& text) override;
+    int count = 0;
+};
+
+struct BenchPlatform {
+    QueuedDialogs dialogs;
+    NoSound sound;
+    DesktopShell shell;
+    HelpWindow help;
+    SystemClock clock;
+    StandardRandom random;
+    CountingErrors errors;
+    Platform platform{dialogs, sound, shell, help, clock, random, errors};
+};

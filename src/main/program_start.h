@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QApplication;
+class ErrorSink;
+class QWidget;
+class Sound;
+
+// The program's start after the application object exists: its name, help
+// file, fonts and icon, the real platform with the given sound, the four
+// windows, and the main window centred and shown. Then the message loop runs
+// until the main window closes; its exit code is returned.
+//
+// whenShown runs right after the main window has been shown, before the loop;
+// the start-up benchmark uses it to end the run there.
+int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
+               const std::function<void(QWidget& mainWindow)>& whenShown = {});
