@@ -8,11 +8,24 @@
 #include "toolkit/look.h"
 
 #include <QApplication>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+namespace {
+
+// Qt's notes about what the offscreen platform cannot do (raise a window, ...)
+// would break up the figures; only errors get through.
+void keepErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,6 +49,7 @@ int main(int argc, char** argv)
     ok &= benchLoadMemory(argv[0], big, bigSize);
     ok &= benchStartUp(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
     {
+        qInstallMessageHandler(keepErrorsOnly);
         QApplication application(argc, argv);
         look::installFontSubstitutes();
         ok &= benchAnswerLatency(small, big);

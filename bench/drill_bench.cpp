@@ -1,6 +1,7 @@
 #include "drill_bench.h"
 
 #include "bench_platform.h"
+#include "generated_file.h"
 #include "main/plivor_app.h"
 #include "results/form2.h"
 #include "timing.h"
@@ -11,7 +12,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -29,13 +30,6 @@ struct DrillTimes {
 
     double meanPerQuestion() const { return answerPath.total() / questions; }
 };
-
-// The generated records' pieces in the order that rebuilds the English
-// sentence; the number piece is the record's own.
-std::vector<std::string> rightOrder(const std::string& number)
-{
-    return {"run", "in", "the park", "every", "morning with", number, ""};
-}
 
 // The number piece of the record on screen: the one piece that is all digits.
 std::string numberOnScreen(TForm1& form)
@@ -60,7 +54,7 @@ TButton* enabledPiece(TForm1& form, const std::string& piece)
 // reverse, and then the sentence end; false when a piece was not on screen.
 bool answerQuestion(TForm1& form, bool right, CallTimes& times)
 {
-    std::vector<std::string> order = rightOrder(numberOnScreen(form));
+    std::vector<std::string> order = piecesInAnswerOrder(numberOnScreen(form));
     if (!right)
         std::reverse(order.begin(), order.end());
     for (const std::string& piece : order) {
@@ -89,9 +83,7 @@ DrillTimes runDrill(const std::string& path, int questions, const QString& limit
         form.ComboBox1->lineEdit()->setText(limit);
 
     DrillTimes times;
-    while (times.questions < questions && seams.errors.count == 0) {
-        if (!form.NEXT->isEnabled())
-            break;
+    while (times.questions < questions && seams.errors.count == 0 && form.NEXT->isEnabled()) {
         const double next = secondsOf([&form] { form.NEXT->click(); });
         if (form.NEXT->caption() == "Start") {
             times.endsOfDrill.add(next);
@@ -116,11 +108,6 @@ bool ranAsScripted(const DrillTimes& times, int questions, const char* name)
         std::printf("the drill on %s did not run as scripted: %d of %d questions, %d errors\n", name,
                     times.questions, questions, times.errors);
     return ok;
-}
-
-double milliseconds(double seconds)
-{
-    return seconds * 1000.0;
 }
 
 } // namespace

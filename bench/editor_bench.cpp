@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kRounds = 20;
 
-double milliseconds(double seconds)
-{
-    return seconds * 1000.0;
-}
-
 } // namespace
 
 bool benchEditorCommands(const std::string& largeFile)

@@ -1,7 +1,20 @@
 #include "generated_file.h"
 
+#include <array>
 #include <fstream>
 #include <stdexcept>
+
+namespace {
+
+// Where each field of a record takes its piece from the answer order.
+constexpr std::array<size_t, 7> kScrambled{2, 0, 3, 1, 4, 5, 6};
+
+} // namespace
+
+std::vector<std::string> piecesInAnswerOrder(const std::string& number)
+{
+    return {"run", "in", "the park", "every", "morning with", number, ""};
+}
 
 std::string generateQuestionFile(int records)
 {
@@ -13,8 +26,9 @@ std::string generateQuestionFile(int records)
         const std::string n = std::to_string(r);
         text += japanese + "/v" + n + ".ogg\r\n";
         text += "I run in the park every morning with " + n + " friends.\r\n";
-        for (const char* piece : {"the park", "run", "every", "in", "morning with", n.c_str(), ""})
-            text += std::string(piece) + "\r\n";
+        const std::vector<std::string> pieces = piecesInAnswerOrder(n);
+        for (const size_t piece : kScrambled)
+            text += pieces[piece] + "\r\n";
         text += " friends.\r\n";
         text += "I\r\n";
     }

@@ -76,8 +76,8 @@ bool benchStartUp(const std::string& probeFolder)
     }
     const double plivor = median(times[0]);
     const double bare = median(times[1]);
-    reportValue("start-up, bare Qt window to painted, median", bare * 1000.0, "ms");
-    reportValue("start-up, PLIVOR (silent sound) to main window painted", plivor * 1000.0, "ms");
-    reportValue("start-up, PLIVOR (SDL sound) to main window painted", median(times[2]) * 1000.0, "ms");
+    reportValue("start-up, bare Qt window to painted, median", milliseconds(bare), "ms");
+    reportValue("start-up, PLIVOR (silent sound) to main window painted", milliseconds(plivor), "ms");
+    reportValue("start-up, PLIVOR (SDL sound) to main window painted", milliseconds(median(times[2])), "ms");
     return reportFigure("start-up to main window painted / bare Qt window", plivor / bare, "x", 1.3);
 }

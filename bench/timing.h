@@ -14,6 +14,11 @@ inline double secondsOf(const std::function<void()>& body)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+inline double milliseconds(double seconds)
+{
+    return seconds * 1000.0;
+}
+
 inline double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
