@@ -56,28 +56,38 @@ std::optional<double> secondsToFirstPaint(const std::string& probe)
 
 bool benchStartUp(const std::string& probeFolder)
 {
-    // The figure compares the program's start with silent sound against the
-    // bare window; the start with SDL sound is shown beside it.
-    const std::vector<std::string> probes{probeFolder + "/plivor_start_probe", probeFolder + "/bare_start_probe",
-                                          probeFolder + "/plivor_sdl_start_probe"};
+    // The figure compares the first two; the others are shown beside them:
+    // the real program's start with SDL, and what one line of Japanese text
+    // alone adds to the bare window.
+    struct Probe {
+        const char* executable;
+        const char* name;
+    };
+    const std::vector<Probe> probes{
+        {"plivor_start_probe", "start-up, PLIVOR (silent sound), median"},
+        {"bare_start_probe", "start-up, bare Qt window, median"},
+        {"plivor_sdl_start_probe", "start-up, PLIVOR (SDL sound), median"},
+        {"label_start_probe", "start-up, bare window with one Japanese label, median"},
+    };
     std::vector<std::vector<double>> times(probes.size());
     // In turns, so that all see the same load; the first runs fill the file
     // cache and are not counted.
     for (int run = 0; run < kWarmUps + kRuns; ++run) {
         for (size_t probe = 0; probe < probes.size(); ++probe) {
-            const std::optional<double> seconds = secondsToFirstPaint(probes[probe]);
+            const std::string path = probeFolder + "/" + probes[probe].executable;
+            const std::optional<double> seconds = secondsToFirstPaint(path);
             if (!seconds) {
-                std::printf("a start-up probe did not report its first paint: %s\n", probes[probe].c_str());
+                std::printf("a start-up probe did not report its first paint: %s\n", path.c_str());
                 return false;
             }
             if (run >= kWarmUps)
                 times[probe].push_back(*seconds);
         }
     }
-    const double plivor = median(times[0]);
-    const double bare = median(times[1]);
-    reportValue("start-up, bare Qt window to painted, median", milliseconds(bare), "ms");
-    reportValue("start-up, PLIVOR (silent sound) to main window painted", milliseconds(plivor), "ms");
-    reportValue("start-up, PLIVOR (SDL sound) to main window painted", milliseconds(median(times[2])), "ms");
-    return reportFigure("start-up to main window painted / bare Qt window", plivor / bare, "x", 1.3);
+    std::vector<double> medians;
+    for (size_t probe = 0; probe < probes.size(); ++probe) {
+        medians.push_back(median(times[probe]));
+        reportValue(probes[probe].name, milliseconds(medians.back()), "ms");
+    }
+    return reportFigure("start-up to main window painted / bare Qt window", medians[0] / medians[1], "x", 1.3);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Start-up: whole runs of the program's start until its main window is
-// painted, against a bare Qt program that shows one empty window; both probes
+// Start-up: the program's start until its main window is first painted,
+// against a bare Qt program that shows one empty window; the probes
 // are executables built beside the benchmark in the folder given.
 bool benchStartUp(const std::string& probeFolder);
