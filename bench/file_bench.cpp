@@ -60,7 +60,8 @@ volatile size_t baselineLines = 0;
 
 bool benchLoadAndSave(const std::string& path)
 {
-    const double load = medianRatio(9, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
+    const double load =
+        medianRatio(9, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
     LineList list;
     list.loadFromFile(path);
     const std::string out = path + ".out";
