@@ -187,10 +187,10 @@ TEST_F(KeysTest, BackspaceStaysWithinTheAttempt)
     EXPECT_EQ(answerLine(), start);
     expectAllPiecesEnabled();
 
-    pressPieces({"now"});
+    pressPieces({"now", "here"});
     press(Qt::Key_Return); // completed and judged
     const std::string judged = answerLine();
-    EXPECT_EQ(judged, "We now.");
+    EXPECT_EQ(judged, "We now here.");
     press(Qt::Key_Backspace);
     press(Qt::Key_Escape); // CLEAR is disabled once judged
     EXPECT_EQ(answerLine(), judged);
@@ -253,9 +253,10 @@ TEST_F(KeysTest, KeyNumbersSitBesideTheCaptions)
     EXPECT_EQ(form().Btn7->findChild<QLabel*>(), nullptr);
     EXPECT_EQ(form().Btn7->text(), QStringLiteral("."));
 
-    // A click on the number is a click on the button.
+    // The pointer over a number is over its button: the hand cursor, the click.
     const QLabel* number = pieces[0]->findChild<QLabel*>();
     const QPoint onNumber = number->mapTo(&form(), number->rect().center());
+    EXPECT_EQ(form().childAt(onNumber), pieces[0]);
     QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {}, onNumber);
     EXPECT_EQ(answerLine(), "S g");
 }
