@@ -207,6 +207,24 @@ TEST_F(KeysTest, BackspaceStaysWithinTheAttempt)
     expectAllPiecesEnabled();
 }
 
+TEST_F(KeysTest, AnotherFileOpenedMidQuestionLeavesNothingToTakeBack)
+{
+    startDrill({recordOf("We", {"are", "here"})});
+    pressPieces({"are", "here"});
+    open(writeQuestionFile("other.plv", "U", {recordOf("They", {"go"})}));
+    ASSERT_EQ(answerLine(), "We are here");
+
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(answerLine(), "We are here");
+    for (TButton* piece : gridPieces())
+        EXPECT_FALSE(piece->isEnabled());
+
+    press(Qt::Key_Return); // START
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(answerLine(), "They");
+    expectAllPiecesEnabled();
+}
+
 TEST_F(KeysTest, DigitsTypedInTheQuestionCountBoxEditIt)
 {
     open(writeQuestionFile("q.plv", "T", {numberedRecord(1), numberedRecord(2), numberedRecord(3)}));
