@@ -43,7 +43,10 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
 
-    void press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    }
 
     void startDrill(const std::vector<Record>& records)
     {
@@ -281,7 +284,12 @@ TEST_F(KeysTest, KeyNumbersSitBesideTheCaptions)
 
 TEST_F(KeysTest, AWholeDrillByKeyboard)
 {
-    startDrill({recordOf("He", {"is", "a", "boy"}, "He is a boy."), recordOf("", {"she", "is"}, " She is.")});
+    test.dialogs.openAnswers.push_back(writeQuestionFile(
+        "q.plv", "T", {recordOf("He", {"is", "a", "boy"}, "He is a boy."), recordOf("", {"she", "is"}, " She is.")}));
+    press(Qt::Key_F, Qt::AltModifier); // the File menu
+    press(Qt::Key_O);                  // Open
+    ASSERT_EQ(form().NEXT->caption(), "START");
+    press(Qt::Key_Return);
     // First question: a slip taken back, then the right order.
     pressPieces({"is", "boy"});
     press(Qt::Key_Backspace);
