@@ -227,5 +227,7 @@ private:
     };
     // Emptied whenever the attempt starts afresh or is completed.
     std::vector<PiecePress> piecePresses_;
+    // Watches where the focus goes, to keep it out of the question-count box
+    // when a button under it is disabled.
     QMetaObject::Connection focusWatch_;
 };

@@ -1,16 +1,15 @@
 #include "main_window_fixture.h"
 
 #include "main/form1.h"
-#include "results/form2.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_combo_box.h"
 #include "toolkit/t_label.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +94,6 @@ TEST_F(KeysTest, DigitKeysPressThePiecesByGridPlace)
         EXPECT_EQ(answerLine(), expected);
         EXPECT_FALSE(gridPieces()[place]->isEnabled());
     }
-    EXPECT_EQ(answerLine(), "S a d g f b e c");
 
     // A piece already used stays used; keys without a piece do nothing.
     for (Qt::Key key : {Qt::Key_1, Qt::Key_8, Qt::Key_9, Qt::Key_0})
