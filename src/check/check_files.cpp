@@ -5,21 +5,6 @@
 #include "data/question_file.h"
 #include "data/toolkit_error.h"
 
-namespace {
-
-answerability::RecordText recordText(const LineList& lines, int record)
-{
-    using namespace question;
-    answerability::RecordText text;
-    text.english = lines.get(lineOf(record, English));
-    for (int field = Choice1; field <= Choice7; ++field)
-        text.pieces.push_back(lines.get(lineOf(record, field)));
-    text.sentenceEnd = lines.get(lineOf(record, SentenceEnd));
-    text.sentenceStart = lines.get(lineOf(record, SentenceStart));
-    return text;
-}
-
-} // namespace
 
 int checkQuestionFiles(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
 {
@@ -34,7 +19,8 @@ int checkQuestionFiles(const std::vector<std::string>& paths, std::ostream& out,
             continue;
         }
         for (int record = 0; record < question::quizRecordCount(lines.count()); ++record) {
-            const auto verdict = answerability::check(recordText(lines, record));
+            const auto verdict = answerability::check(answerability::quizParts(
+                [&](int field) { return lines.get(question::lineOf(record, field)); }));
             if (verdict.answerable)
                 continue;
             out << path << ':' << record + 1 << ": " << verdict.reason << '\n';

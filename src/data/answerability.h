@@ -1,5 +1,7 @@
 #pragma once
 
+#include "question_file.h"
+
 #include <string>
 #include <vector>
 
@@ -25,5 +27,19 @@ struct Verdict {
 };
 
 Verdict check(const RecordText& record);
+
+// The parts of a record the quiz joins into the answer, each read through
+// fieldText(field), so that edit boxes and a file's lines give them alike.
+template <typename FieldText>
+RecordText quizParts(FieldText fieldText)
+{
+    RecordText parts;
+    parts.english = fieldText(question::English);
+    for (int field = question::Choice1; field <= question::Choice7; ++field)
+        parts.pieces.push_back(fieldText(field));
+    parts.sentenceEnd = fieldText(question::SentenceEnd);
+    parts.sentenceStart = fieldText(question::SentenceStart);
+    return parts;
+}
 
 } // namespace answerability

@@ -4,7 +4,6 @@
 
 #include "data/answerability.h"
 #include "data/toolkit_error.h"
-#include "quiz_parts.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"
@@ -44,7 +43,7 @@ void TPlivEdit::showRecordVerdict()
     answerability::RecordText parts;
     try {
         const auto boxes = recordBoxes();
-        parts = quizParts([&](int field) { return boxes[static_cast<size_t>(field)]->textBytes(); });
+        parts = answerability::quizParts([&](int field) { return boxes[static_cast<size_t>(field)]->textBytes(); });
     } catch (const ToolkitError& error) {
         showText(RecordVerdictLabel, std::string("✗ ") + error.what(), Tone::Warning);
         return;

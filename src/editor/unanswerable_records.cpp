@@ -2,7 +2,6 @@
 
 #include "data/answerability.h"
 #include "data/question_file.h"
-#include "quiz_parts.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +11,7 @@ using question::RecordLines;
 bool UnanswerableRecords::isUnanswerable(int record) const
 {
     const auto parts =
-        quizParts([&](int field) { return std::string(list_.view(question::lineOf(record, field))); });
+        answerability::quizParts([&](int field) { return std::string(list_.view(question::lineOf(record, field))); });
     return !answerability::check(parts).answerable;
 }
 

@@ -17,12 +17,16 @@ TForm1::TForm1(Platform& platform) : TForm(platform, "Kavri Rura")
     buildLayout();
     buildMenu();
     bindHandlers();
+    setUpKeyboardPlay();
     setFixedClientSize(632, 406);
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
+    // The controls about to go would otherwise report their focus changes to
+    // a window already half gone.
+    disconnect(focusWatch_);
     platform().sound.closeVoice();
 }
 

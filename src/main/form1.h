@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/line_list.h"
+#include "data/question_file.h"
 #include "toolkit/t_form.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class TAboutBox;
 class TButton;
 class TComboBox;
@@ -30,6 +32,7 @@ class TPlivEdit;
 //   form1_voice.cpp     Listen! and the automatic voice
 //   form1_fonts.cpp     the font menu
 //   form1_commands.cpp  VER, HELP, the editor, Result, CLOSE
+//   form1_keys.cpp      playing by keyboard: piece keys, Enter, Backspace, Escape
 class TForm1 : public TForm {
     Q_OBJECT
 public:
@@ -170,12 +173,14 @@ public:
 protected:
     void FormClose() override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
     void buildLayout();
     void buildMenu();
     void bindHandlers();
+    void setUpKeyboardPlay();
 
     void PoseQuestion();
     void EndDrill();
@@ -190,6 +195,13 @@ private:
     void appendSummary();
     std::array<TButton*, 8> answerButtons() const;
     bool posedRecordStillInList() const;
+
+    std::array<TButton*, question::ChoiceCount> piecesByGridPlace() const;
+    bool playKey(const QKeyEvent& event);
+    bool pressByKey(TButton* button);
+    void takeBackPiece();
+    void keepFocusForQuiz(QWidget* from, QWidget* to);
+    bool limitBoxHolds(const QWidget* widget) const;
 
     TAboutBox* aboutBox_ = nullptr;
     TForm2* form2_ = nullptr;
@@ -206,4 +218,16 @@ private:
     // A voice that failed to start while a question was posed; reported once
     // the question is completely on screen.
     std::exception_ptr pendingVoiceError_;
+
+    // A piece pressed in the attempt on screen, with the answer as it was
+    // before: Backspace takes the last one back.
+    struct PiecePress {
+        std::string answerBefore;
+        TButton* piece;
+    };
+    // Emptied whenever the attempt starts afresh or is completed.
+    std::vector<PiecePress> piecePresses_;
+    // Watches where the focus goes, to keep it out of the question-count box
+    // when a button under it is disabled.
+    QMetaObject::Connection focusWatch_;
 };

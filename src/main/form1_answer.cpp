@@ -37,12 +37,14 @@ void TForm1::Btn8Click() { pressPiece(Btn8); }
 
 void TForm1::pressPiece(TButton* piece)
 {
+    piecePresses_.push_back({Label2->caption(), piece});
     Label2->setCaption(answer::joinPiece(Label2->caption(), piece->caption()));
     piece->setEnabled(false);
 }
 
 void TForm1::Btn7Click()
 {
+    piecePresses_.clear();
     ComboBox1->setEnabled(false);
     Label2->setCaption(answer::joinSentenceEnd(Label2->caption(), Btn7->caption()));
     Label2->repaintNow(); // the cue of the verdict blocks the window
@@ -75,6 +77,7 @@ bool TForm1::posedRecordStillInList() const
 
 void TForm1::ClearClick()
 {
+    piecePresses_.clear();
     Label2->setCaption(SentenceStart);
     for (TButton* piece : {Btn2, Btn3, Btn4, Btn5, Btn6, Btn1, Btn8})
         piece->setEnabled(true);
@@ -82,6 +85,7 @@ void TForm1::ClearClick()
 
 void TForm1::SpeedButton1Click()
 {
+    piecePresses_.clear();
     if (Label4->caption() == rightVerdict()) {
         --CorrectCount;
         seikai->setCaption(std::to_string(CorrectCount));

@@ -75,6 +75,7 @@ void TForm1::ResetScore()
 
 void TForm1::NEXTClick()
 {
+    piecePresses_.clear();
     Label1->setFontColour(look::black());
     NEXT->setCaption("NEXT");
     Label2->setCaption("");

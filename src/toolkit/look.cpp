@@ -71,10 +71,12 @@ void setFontPoints(QWidget* widget, int points)
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
+    // Only the enabled look: a disabled control keeps the style's grey, so a
+    // used piece button reads as used.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, colour);
     widget->setPalette(palette);
 }
 
