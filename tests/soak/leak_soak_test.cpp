@@ -13,6 +13,7 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QAction>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
@@ -22,11 +23,12 @@ namespace {
 constexpr int kQuestions = 10000;
 constexpr int kRecords = 40;
 
-enum class Way { Right, Wrong, ClearThenRight, RightReturnWrong, WrongReturnRight, RightThenResult };
+enum class Way { Right, Wrong, ClearThenRight, TakeBackThenRight, RightReturnWrong, WrongReturnRight, RightThenResult };
 
 // The questions take these ways in turn; every drill meets each of them.
-constexpr std::array kWays{Way::Right, Way::Wrong, Way::ClearThenRight, Way::Right, Way::RightReturnWrong,
-                           Way::WrongReturnRight, Way::RightThenResult};
+constexpr std::array kWays{Way::Right,           Way::Wrong,            Way::ClearThenRight,
+                           Way::TakeBackThenRight, Way::RightReturnWrong, Way::WrongReturnRight,
+                           Way::RightThenResult};
 
 class LeakSoak : public testing::Test, public MainWindow {
 protected:
@@ -44,6 +46,11 @@ protected:
         case Way::ClearThenRight:
             click(pieceButton("is"));
             click(f.Clear);
+            answerRight();
+            return 1;
+        case Way::TakeBackThenRight:
+            click(pieceButton("is"));
+            QTest::keyClick(&f, Qt::Key_Backspace);
             answerRight();
             return 1;
         case Way::RightReturnWrong:
