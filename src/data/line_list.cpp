@@ -3,6 +3,7 @@
 #include "toolkit_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,9 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -22,7 +26,10 @@ bool readWholeFile(const std::string& path, std::string& out)
     struct stat info {};
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (ok) {
-        out.resize(static_cast<size_t>(info.st_size));
+        // One byte more than the file holds, so that the read that finds its
+        // end needs no room of its own: growing a string of the whole file
+        // would copy it into twice the memory.
+        out.resize(static_cast<size_t>(info.st_size) + 1);
         size_t done = 0;
         while (ok) {
             if (done == out.size())
@@ -85,6 +92,57 @@ std::string baseNameOf(const std::string& path)
 }
 
 const char kCrLf[] = "\r\n";
+
+// Finds the CR and LF bytes of a text in order, sixteen bytes at a time: one
+// pass over the text, where a search per line and per kind of break would
+// cost a call for every few bytes of a question file.
+class BreakFinder {
+public:
+    BreakFinder(const char* begin, const char* end) : end_(end), chunk_(begin) { scanChunk(); }
+
+    // The first CR or LF at or after from, or the end. Calls go forward only.
+    const char* next(const char* from)
+    {
+        while (chunk_ < end_) {
+            if (from < chunk_ + kChunk) {
+                if (from > chunk_)
+                    breaks_ &= ~0u << (from - chunk_);
+                if (breaks_ != 0)
+                    return chunk_ + std::countr_zero(breaks_);
+            }
+            chunk_ += kChunk;
+            scanChunk();
+        }
+        return end_;
+    }
+
+private:
+    static constexpr int kChunk = 16;
+
+    // Bit i of breaks_ is set when byte i of the chunk is a CR or LF; the
+    // last chunk is read byte by byte, never past the end.
+    void scanChunk()
+    {
+        const ptrdiff_t left = end_ - chunk_;
+#if defined(__SSE2__)
+        if (left >= kChunk) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk_));
+            const __m128i isBreak = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+            breaks_ = static_cast<unsigned>(_mm_movemask_epi8(isBreak));
+            return;
+        }
+#endif
+        breaks_ = 0;
+        for (int i = 0; i < kChunk && i < left; ++i)
+            if (chunk_[i] == '\r' || chunk_[i] == '\n')
+                breaks_ |= 1u << i;
+    }
+
+    const char* end_;
+    const char* chunk_;
+    unsigned breaks_ = 0;
+};
 
 } // namespace
 
@@ -282,20 +340,10 @@ void LineList::assignShared(std::shared_ptr<const std::string> shared)
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* lineStart = begin;
-    // Next CR and next LF, each found with memchr and kept until passed.
-    const char* nextCr = static_cast<const char*>(std::memchr(begin, '\r', text.size()));
-    const char* nextLf = static_cast<const char*>(std::memchr(begin, '\n', text.size()));
+    BreakFinder breaks(begin, end);
     Block* block = nullptr;
     while (lineStart < end) {
-        if (nextCr && nextCr < lineStart)
-            nextCr = static_cast<const char*>(std::memchr(lineStart, '\r', static_cast<size_t>(end - lineStart)));
-        if (nextLf && nextLf < lineStart)
-            nextLf = static_cast<const char*>(std::memchr(lineStart, '\n', static_cast<size_t>(end - lineStart)));
-        const char* lineEnd = end;
-        if (nextCr && (!nextLf || nextCr < nextLf))
-            lineEnd = nextCr;
-        else if (nextLf)
-            lineEnd = nextLf;
+        const char* lineEnd = breaks.next(lineStart);
         const char* next = lineEnd == end ? end : lineEnd + 1;
         const bool crLf = lineEnd < end && *lineEnd == '\r' && next < end && *next == '\n';
         if (crLf)

@@ -33,6 +33,25 @@ TEST(LineListLoading, CutsAtEveryKindOfBreak)
     }
 }
 
+TEST(LineListLoading, FindsBreaksAtEveryPlaceOfALongText)
+{
+    // Lines of 1 to 23 bytes between breaks of each kind, so that the breaks
+    // (a CR LF split between them too) fall at every place of the sixteen
+    // bytes the text is searched in at a time.
+    const Lines breaks{"\r\n", "\n", "\r"};
+    Lines lines;
+    std::string text;
+    for (size_t i = 0; i < 500; ++i) {
+        lines.push_back(std::string(1 + i % 23, static_cast<char>('a' + i % 26)));
+        text += lines.back() + breaks[i % breaks.size()];
+    }
+    for (const std::string& ending : {text, text.substr(0, text.size() - 1)}) {
+        LineList list;
+        list.assignText(ending);
+        EXPECT_EQ(list.toVector(), lines);
+    }
+}
+
 TEST(LineListSaving, EndsEveryLineWithCrLf)
 {
     EXPECT_EQ(LineList(Lines{}).toText(), "");
