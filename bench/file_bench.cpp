@@ -56,17 +56,21 @@ long peakResidentKilobytes()
 // compiler drop the memchr loop and leave only the read to compete with.
 volatile size_t baselineLines = 0;
 
+// Saving goes through the file system's handling of a replaced file, whose
+// time varies from run to run more than anything else here: more runs.
+constexpr int kRuns = 15;
+
 } // namespace
 
 bool benchLoadAndSave(const std::string& path)
 {
     const double load =
-        medianRatio(9, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
+        medianRatio(kRuns, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
     LineList list;
     list.loadFromFile(path);
     const std::string out = path + ".out";
     const std::string bytes = list.toText();
-    const double save = medianRatio(9, [&] { list.saveToFile(out); }, [&] { baselineSave(out + ".base", bytes); });
+    const double save = medianRatio(kRuns, [&] { list.saveToFile(out); }, [&] { baselineSave(out + ".base", bytes); });
     bool ok = reportFigure("load 100,000 records / read+memchr baseline", load, "x", 2.0);
     ok &= reportFigure("save 100,000 records / one-write baseline", save, "x", 2.0);
     return ok;
