@@ -8,14 +8,13 @@
 #include "results/form2.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
-#include "toolkit/t_label.h"
-#include "toolkit/t_memo.h"
 #include "toolkit/t_menu_item.h"
 
 #include <QAction>
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +24,7 @@ constexpr int kRecords = 40;
 
 enum class Way { Right, Wrong, ClearThenRight, TakeBackThenRight, RightReturnWrong, WrongReturnRight, RightThenResult };
 
-// The questions take these ways in turn; every drill meets each of them.
+// The questions take these ways in turn.
 constexpr std::array kWays{Way::Right,           Way::Wrong,            Way::ClearThenRight,
                            Way::TakeBackThenRight, Way::RightReturnWrong, Way::WrongReturnRight,
                            Way::RightThenResult};
@@ -87,17 +86,18 @@ protected:
             f.N3->action()->trigger();
     }
 
-    int logLinesStartingWith(const std::string& start) { return countLogLines(start, 0); }
-    int logLinesHolding(const std::string& text) { return countLogLines(text, std::string::npos); }
-
-    // Lines holding text at the given position, or anywhere for npos.
-    int countLogLines(const std::string& text, size_t at)
+    int logLinesStartingWith(const std::string& start)
+    {
+        return countLogLines([&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+    int logLinesHolding(const std::string& text)
+    {
+        return countLogLines([&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    int countLogLines(const std::function<bool(const std::string&)>& counted)
     {
         const std::vector<std::string> lines = logLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            const size_t found = line.find(text);
-            return found != std::string::npos && (at == std::string::npos || found == at);
-        }));
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), counted));
     }
 
     int retries = 0;
@@ -117,6 +117,7 @@ TEST_F(LeakSoak, TenThousandQuestionsAnsweredThroughTheWindows)
         // A drill without a wrong answer on record needs OPEN again.
         if (!f.NEXT->isEnabled())
             open(questionFile);
+        // In random order the pick takes a draw.
         if (!f.N3->checked())
             test.random.draws.push_back(answered * 7919);
         click(f.NEXT);
