@@ -31,7 +31,4 @@ std::string toUtf8(std::string_view bytes);
 // ToolkitError naming it; nothing is ever written as "?".
 std::string fromUtf8(std::string_view utf8);
 
-// Converts a UTF-8 literal of the program's own once; for texts known to fit.
-inline std::string literal(std::string_view utf8) { return fromUtf8(utf8); }
-
 } // namespace cp932

@@ -23,7 +23,9 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+    // A typed name of a file that does not exist is accepted; opening it then
+    // reports the file error.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setNameFilter(qtFilter(request.filter));
     if (!request.defaultSuffix.isEmpty())
