@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     {
         qInstallMessageHandler(keepErrorsOnly);
         QApplication application(argc, argv);
-        look::installFontSubstitutes();
+        look::installFonts();
         ok &= benchAnswerLatency(small, big);
         ok &= benchEditorCommands(big);
     }

@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    look::installFontSubstitutes();
+    look::installFonts();
     QWidget window;
     window.resize(632, 406);
     QLabel label(QStringLiteral("私は毎朝公園を走ります。"), &window);

@@ -37,6 +37,35 @@ void TForm1::attach(TAboutBox& aboutBox, TForm2& form2, TPlivEdit& plivEdit)
     plivEdit_ = &plivEdit;
 }
 
+void TForm1::createOthersWhenNeeded(std::function<void()> createThem)
+{
+    createOthers_ = std::move(createThem);
+}
+
+TAboutBox& TForm1::aboutBox()
+{
+    createOthersIfNeeded();
+    return *aboutBox_;
+}
+
+TForm2& TForm1::form2()
+{
+    createOthersIfNeeded();
+    return *form2_;
+}
+
+TPlivEdit& TForm1::plivEdit()
+{
+    createOthersIfNeeded();
+    return *plivEdit_;
+}
+
+void TForm1::createOthersIfNeeded()
+{
+    if (!form2_)
+        createOthers_();
+}
+
 void TForm1::FormCreate()
 {
     platform().random.seed(static_cast<uint32_t>(platform().clock.secondsSinceEpoch()));
@@ -115,14 +144,14 @@ void TForm1::appendToLog(const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         if (!line.empty())
             LogLine = line;
-        form2_->Memo1->appendLine(line);
+        form2().Memo1->appendLine(line);
     }
 }
 
 // Right answers over questions asked, stamped with the results window's clock.
 void TForm1::appendSummary()
 {
-    appendToLog({results_log::summaryLine(form2_->Label2->caption(), form2_->Label3->caption(), seikai->caption(),
+    appendToLog({results_log::summaryLine(form2().Label2->caption(), form2().Label3->caption(), seikai->caption(),
                                           monsu->caption()),
                  ""});
 }

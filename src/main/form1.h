@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ public:
     explicit TForm1(Platform& platform);
     ~TForm1() override;
 
-    // The other windows, created after this one.
+    // The other windows, created after this one: at once, or later by
+    // createThem, which this window calls the first time it needs one of them.
     void attach(TAboutBox& aboutBox, TForm2& form2, TPlivEdit& plivEdit);
+    void createOthersWhenNeeded(std::function<void()> createThem);
 
     // Controls.
     TLabel* Label1;   // Japanese sentence, file title, end-of-drill messages
@@ -195,6 +198,10 @@ private:
     void appendSummary();
     std::array<TButton*, 8> answerButtons() const;
     bool posedRecordStillInList() const;
+    TAboutBox& aboutBox();
+    TForm2& form2();
+    TPlivEdit& plivEdit();
+    void createOthersIfNeeded();
 
     std::array<TButton*, question::ChoiceCount> piecesByGridPlace() const;
     bool playKey(const QKeyEvent& event);
@@ -203,9 +210,11 @@ private:
     void keepFocusForQuiz(QWidget* from, QWidget* to);
     bool limitBoxHolds(const QWidget* widget) const;
 
+    // Null until the other windows exist.
     TAboutBox* aboutBox_ = nullptr;
     TForm2* form2_ = nullptr;
     TPlivEdit* plivEdit_ = nullptr;
+    std::function<void()> createOthers_;
 
     // The font the font dialog opens with: the one last confirmed there.
     QFont fontDialogFont_;

@@ -120,7 +120,7 @@ void TForm1::JudgeAnswer()
         // The record of the question on screen, also when it has already been
         // moved to the end of the list by an earlier completion.
         for (const std::string& line : posedRecord_)
-            form2_->Memo2->appendLine(line);
+            form2().Memo2->appendLine(line);
     }
     showPercentage();
     for (TButton* button : answerButtons())

@@ -9,7 +9,7 @@
 
 void TForm1::Button1Click()
 {
-    aboutBox_->showAndRaise();
+    aboutBox().showAndRaise();
 }
 
 void TForm1::Button2Click()
@@ -19,13 +19,13 @@ void TForm1::Button2Click()
 
 void TForm1::BitBtn3Click()
 {
-    plivEdit_->showAndRaise();
+    plivEdit().showAndRaise();
 }
 
 void TForm1::BitBtn5Click()
 {
     appendSummary();
-    form2_->showAndRaise();
+    form2().showAndRaise();
 }
 
 void TForm1::BitBtn2Click()

@@ -53,7 +53,7 @@ void TForm1::BitBtn1Click()
     NEXT->setEnabled(true);
     Label1->setFontPoints(14);
     NEXT->setCaption("START");
-    appendToLog(results_log::header(form2_->Label2->caption(), form2_->Label3->caption()));
+    appendToLog(results_log::header(form2().Label2->caption(), form2().Label3->caption()));
 }
 
 void TForm1::ResetScore()
@@ -171,18 +171,18 @@ void TForm1::EndDrill()
     applyQuestionLimit();
     seikai->setCaption(std::to_string(CorrectCount));
     CorrectCount = 0;
-    appendToLog({form2_->Label2->caption()});
-    form2_->showAndRaise();
+    appendToLog({form2().Label2->caption()});
+    form2().showAndRaise();
 
     // The retry needs at least one record besides the wrong-answer list's title.
-    const bool anyWrongAnswer = form2_->Memo2->lineCount() > 2;
-    form2_->Button1->setEnabled(anyWrongAnswer);
-    form2_->BitBtn3->setEnabled(anyWrongAnswer);
+    const bool anyWrongAnswer = form2().Memo2->lineCount() > 2;
+    form2().Button1->setEnabled(anyWrongAnswer);
+    form2().BitBtn3->setEnabled(anyWrongAnswer);
     if (!anyWrongAnswer) {
         NEXT->setEnabled(false);
         Button3->setEnabled(false);
     }
-    form2_->Memo2->lines().saveToFile("dame.txt");
+    form2().Memo2->lines().saveToFile("dame.txt");
     ComboBox1->setEnabled(true);
 }
 

@@ -1,12 +1,21 @@
 #include "plivor_app.h"
 
-PlivorApp::PlivorApp(Platform& platform)
-    : Form1(std::make_unique<TForm1>(platform)),
-      AboutBox(std::make_unique<TAboutBox>(platform)),
-      Form2(std::make_unique<TForm2>(platform, *Form1)),
-      PlivEdit(std::make_unique<TPlivEdit>(platform))
+PlivorApp::PlivorApp(Platform& platform, Start start)
+    : Form1(std::make_unique<TForm1>(platform)), platform_(platform)
 {
-    Form1->attach(*AboutBox, *Form2, *PlivEdit);
+    Form1->createOthersWhenNeeded([this] { createOtherWindows(); });
+    if (start == Start::AllWindows)
+        createOtherWindows();
 }
 
 PlivorApp::~PlivorApp() = default;
+
+void PlivorApp::createOtherWindows()
+{
+    if (Form2)
+        return;
+    AboutBox = std::make_unique<TAboutBox>(platform_);
+    Form2 = std::make_unique<TForm2>(platform_, *Form1);
+    PlivEdit = std::make_unique<TPlivEdit>(platform_);
+    Form1->attach(*AboutBox, *Form2, *PlivEdit);
+}

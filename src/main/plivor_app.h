@@ -11,11 +11,27 @@
 // hands each the others it talks to. Tests create a fresh one per test.
 class PlivorApp {
 public:
-    explicit PlivorApp(Platform& platform);
+    enum class Start {
+        // All four windows at once.
+        AllWindows,
+        // Only the main window; the others come with createOtherWindows, or
+        // the first time the main window needs one of them. The program
+        // starts so, to show its main window sooner.
+        MainWindowFirst,
+    };
+
+    explicit PlivorApp(Platform& platform, Start start = Start::AllWindows);
     ~PlivorApp();
+
+    // The About box, the results window and the editor, in that order; does
+    // nothing once they exist.
+    void createOtherWindows();
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TPlivEdit> PlivEdit;
+
+private:
+    Platform& platform_;
 };

@@ -2,6 +2,7 @@
 
 #include "about/program_icon.h"
 #include "main/plivor_app.h"
+#include "toolkit/after_first_paint.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
 #include "toolkit/qt_platform.h"
@@ -13,7 +14,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
 {
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
-    look::installFontSubstitutes();
+    look::installFonts();
     QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs;
@@ -22,9 +23,12 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     SystemClock clock;
     StandardRandom random;
     Platform platform{dialogs, sound, shell, help, clock, random, errors};
-    PlivorApp app(platform);
+    // The main window comes first; the other three are built while the
+    // learner looks at it (or the moment it needs one of them).
+    PlivorApp app(platform, PlivorApp::Start::MainWindowFirst);
     app.Form1->centreOnScreen();
     app.Form1->show();
+    afterFirstPaint(*app.Form1, [&app] { app.createOtherWindows(); });
     if (whenShown)
         whenShown(*app.Form1);
     return application.exec();

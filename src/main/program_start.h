@@ -8,8 +8,9 @@ class QWidget;
 class Sound;
 
 // The program's start after the application object exists: its name, help
-// file, fonts and icon, the real platform with the given sound, the four
-// windows, and the main window centred and shown. Then the message loop runs
+// file, fonts and icon, the real platform with the given sound, the main
+// window centred and shown, and the other three windows right after its first
+// paint. Then the message loop runs
 // until the main window closes; its exit code is returned.
 //
 // whenShown runs right after the main window has been shown, before the loop;

@@ -14,7 +14,7 @@ QString layoutFace()
     return QStringLiteral("ＭＳ Ｐゴシック");
 }
 
-void installFontSubstitutes()
+void installFonts()
 {
     // Without this, fontconfig maps the layout face to a Latin face and the
     // Japanese glyphs fall back to a monospaced one.
@@ -22,6 +22,10 @@ void installFontSubstitutes()
                                QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(layoutFace(), japanese);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
+
+    QFont desktop = QApplication::font();
+    desktop.setFamily(layoutFace());
+    QApplication::setFont(desktop);
 }
 
 QFont font(int pixelHeight, int style)

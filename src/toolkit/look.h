@@ -10,7 +10,10 @@ namespace look {
 
 // The face every layout names; mapped to an installed Japanese face at start.
 QString layoutFace();
-void installFontSubstitutes();
+// Maps the layout face to an installed Japanese face and makes it the face of
+// all text the layouts leave to the desktop (menus, dialogs), at the desktop's
+// size: Japanese text then needs no second face, and starts sooner.
+void installFonts();
 
 enum Style { Regular = 0, Bold = 1, Italic = 2 };
 

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER\n";
         return 2;
     }
-    look::installFontSubstitutes();
+    look::installFonts();
     const QString out = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     QDir().mkpath(out);
 

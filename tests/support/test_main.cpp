@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plivor23"));
-    look::installFontSubstitutes();
+    look::installFonts();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,94 @@
+// The program shows its main window before building the other three; they
+// must still be there the moment anything needs them.
+#include "main/plivor_app.h"
+#include "main_window_fixture.h"
+#include "main/program_start.h"
+#include "support/test_platform.h"
+#include "toolkit/qt_platform.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_label.h"
+#include "toolkit/t_memo.h"
+#include "toolkit/t_menu_item.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Window>
+bool windowExists()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<Window*>(window))
+            return true;
+    return false;
+}
+
+TEST(StartOrder, TheOtherWindowsFollowTheMainWindowsFirstPaintUnasked)
+{
+    ScopedTempDir folder;
+    EventLog log;
+    RecordingErrors errors{log};
+    SilentSound sound;
+    bool absentWhenShown = false;
+    bool presentLater = false;
+    const int exitCode = runProgram(*qApp, errors, sound, [&](QWidget& mainWindow) {
+        absentWhenShown = !windowExists<TForm2>() && !windowExists<TPlivEdit>() && !windowExists<TAboutBox>();
+        QTimer::singleShot(0, &mainWindow, [&] {
+            presentLater = QTest::qWaitFor(
+                [] { return windowExists<TForm2>() && windowExists<TPlivEdit>() && windowExists<TAboutBox>(); });
+            mainWindow.close();
+        });
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(absentWhenShown);
+    EXPECT_TRUE(presentLater);
+}
+
+class NotYetCreated : public testing::Test {
+protected:
+    ScopedTempDir folder;
+    TestPlatform test;
+    PlivorApp app{test.platform, PlivorApp::Start::MainWindowFirst};
+};
+
+TEST_F(NotYetCreated, ACommandThatNeedsOneCreatesAllInOrder)
+{
+    ASSERT_EQ(app.AboutBox, nullptr);
+    ASSERT_EQ(app.Form2, nullptr);
+    ASSERT_EQ(app.PlivEdit, nullptr);
+    app.Form1->show();
+    QTest::mouseClick(app.Form1->Button1, Qt::LeftButton); // VER
+
+    ASSERT_NE(app.AboutBox, nullptr);
+    EXPECT_TRUE(app.AboutBox->isVisible());
+    ASSERT_NE(app.Form2, nullptr);
+    ASSERT_NE(app.PlivEdit, nullptr);
+    // The editor, created last, seeded the generator after the main window.
+    EXPECT_EQ(test.random.seeds.size(), 2u);
+}
+
+TEST_F(NotYetCreated, OpeningAFileLogsIntoAResultsWindowMadeForIt)
+{
+    const std::string path = folder.file("one.plv");
+    writeBytes(path, questionFile("One", {numberedRecord(1)}));
+    test.dialogs.openAnswers.push_back(path);
+    app.Form1->show();
+    QTest::mouseClick(app.Form1->BitBtn1, Qt::LeftButton); // OPEN
+
+    ASSERT_NE(app.Form2, nullptr);
+    EXPECT_GE(app.Form2->Memo1->lineCount(), 1);
+    EXPECT_TRUE(app.Form1->NEXT->isEnabled());
+}
+
+TEST_F(NotYetCreated, ClosingTheProgramDoesNotBuildThem)
+{
+    app.Form1->show();
+    EXPECT_TRUE(app.Form1->close());
+    EXPECT_EQ(app.PlivEdit, nullptr);
+    EXPECT_EQ(app.Form2, nullptr);
+}
+
+} // namespace
