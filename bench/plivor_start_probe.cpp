@@ -1,9 +1,8 @@
-// The program's own start-up with silent sound, reporting when its main
-// window is first painted; the start-up benchmark times it from the process's
-// start. It is linked without SDL, whose libraries the real program loads
-// before its first line runs (plivor_sdl_start_probe measures them too).
+// The program's own start-up exactly as it runs, its sound module loading
+// after the window is shown, reporting when its main window is first painted.
 #include "first_paint.h"
 #include "main/program_start.h"
+#include "toolkit/background_sound.h"
 #include "toolkit/qt_platform.h"
 
 #include <QApplication>
@@ -12,6 +11,9 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     ErrorBox errorBox;
-    SilentSound sound;
-    return runProgram(application, errorBox, sound, reportFirstPaint);
+    BackgroundSound sound(PLIVOR_SOUND_MODULE);
+    return runProgram(application, errorBox, sound, [&sound](QWidget& mainWindow) {
+        sound.loadAfterFirstPaint(mainWindow);
+        reportFirstPaint(mainWindow);
+    });
 }

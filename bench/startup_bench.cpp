@@ -56,17 +56,15 @@ std::optional<double> secondsToFirstPaint(const std::string& probe)
 
 bool benchStartUp(const std::string& probeFolder)
 {
-    // The figure compares the first two; the others are shown beside them:
-    // the real program's start with SDL, and what one line of Japanese text
-    // alone adds to the bare window.
+    // The figure compares the first two; the third is shown beside them:
+    // what one line of Japanese text alone adds to the bare window.
     struct Probe {
         const char* executable;
         const char* name;
     };
     const std::vector<Probe> probes{
-        {"plivor_start_probe", "start-up, PLIVOR (silent sound), median"},
+        {"plivor_start_probe", "start-up, PLIVOR, median"},
         {"bare_start_probe", "start-up, bare Qt window, median"},
-        {"plivor_sdl_start_probe", "start-up, PLIVOR (SDL sound), median"},
         {"label_start_probe", "start-up, bare window with one Japanese label, median"},
     };
     std::vector<std::vector<double>> times(probes.size());

@@ -13,8 +13,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -123,12 +121,4 @@ void ErrorBox::showError(const QString& text)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("plivor23"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
-}
-
-void SilentSound::openVoice(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw ToolkitError("指定されたファイルが見つかりません。(" + path + ")");
-    ::close(fd);
 }

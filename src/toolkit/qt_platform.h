@@ -40,15 +40,5 @@ public:
     void showError(const QString& text) override;
 };
 
-// Sound for machines and runs that want none: cues return at once and voices
-// are opened (so a missing file is still reported) but not heard.
-class SilentSound : public Sound {
-public:
-    void playCue(const std::string&) override {}
-    void openVoice(const std::string& path) override;
-    void playVoice() override {}
-    void closeVoice() override {}
-};
-
 // Converts a "description|pattern|..." filter into Qt's form.
 QString qtFilter(const QString& filter);

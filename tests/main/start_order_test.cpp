@@ -4,7 +4,6 @@
 #include "main_window_fixture.h"
 #include "main/program_start.h"
 #include "support/test_platform.h"
-#include "toolkit/qt_platform.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 #include "toolkit/t_memo.h"
@@ -29,12 +28,10 @@ bool windowExists()
 TEST(StartOrder, TheOtherWindowsFollowTheMainWindowsFirstPaintUnasked)
 {
     ScopedTempDir folder;
-    EventLog log;
-    RecordingErrors errors{log};
-    SilentSound sound;
+    TestPlatform test;
     bool absentWhenShown = false;
     bool presentLater = false;
-    const int exitCode = runProgram(*qApp, errors, sound, [&](QWidget& mainWindow) {
+    const int exitCode = runProgram(*qApp, test.errors, test.sound, [&](QWidget& mainWindow) {
         absentWhenShown = !windowExists<TForm2>() && !windowExists<TPlivEdit>() && !windowExists<TAboutBox>();
         QTimer::singleShot(0, &mainWindow, [&] {
             presentLater = QTest::qWaitFor(
