@@ -87,5 +87,8 @@ bool benchStartUp(const std::string& probeFolder)
         medians.push_back(median(times[probe]));
         reportValue(probes[probe].name, milliseconds(medians.back()), "ms");
     }
+    // Beside the figure: how far the program is from the least any window
+    // showing Japanese text pays.
+    reportValue("start-up, PLIVOR / bare window with one Japanese label", medians[0] / medians[2], "x");
     return reportFigure("start-up to main window painted / bare Qt window", medians[0] / medians[1], "x", 1.3);
 }
