@@ -1,6 +1,13 @@
 #include "program_icon.h"
 
+#include "toolkit/picture_text.h"
+
+#include <QFile>
+
 QPixmap programIcon()
 {
-    return QPixmap(QStringLiteral(":/art/plivor.xpm"));
+    QFile picture(QStringLiteral(":/art/plivor.xpm"));
+    if (!picture.open(QIODevice::ReadOnly))
+        return {};
+    return QPixmap::fromImage(readXpm(picture.readAll()));
 }

@@ -1,27 +1,8 @@
 #include "cursors.h"
 
-#include <QBitmap>
+#include "picture_text.h"
+
 #include <QFile>
-#include <QRegularExpression>
-
-namespace {
-
-// Reads "#define NAME_x_hot 7" and "#define NAME_y_hot 1" of an XBM text; the
-// image reader skips them.
-std::optional<QPoint> xbmHotSpot(const QByteArray& text)
-{
-    static const QRegularExpression define(QStringLiteral("#define\\s+\\w+_([xy])_hot\\s+(\\d+)"));
-    std::optional<int> x, y;
-    for (auto it = define.globalMatch(QString::fromLatin1(text)); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        (match.captured(1) == QLatin1String("x") ? x : y) = match.captured(2).toInt();
-    }
-    if (!x || !y)
-        return std::nullopt;
-    return QPoint(*x, *y);
-}
-
-} // namespace
 
 void CursorTable::set(int index, const QCursor& cursor)
 {
@@ -64,16 +45,15 @@ CursorTable& screenCursors()
 
 std::optional<QCursor> loadCursorResource(const QString& name)
 {
-    const QString bitmapPath = QStringLiteral(":/cursors/%1.xbm").arg(name);
-    QFile bitmapFile(bitmapPath);
-    if (!bitmapFile.open(QIODevice::ReadOnly))
+    QFile bitmapFile(QStringLiteral(":/cursors/%1.xbm").arg(name));
+    QFile maskFile(QStringLiteral(":/cursors/%1.mask.xbm").arg(name));
+    if (!bitmapFile.open(QIODevice::ReadOnly) || !maskFile.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const std::optional<QPoint> hotSpot = xbmHotSpot(bitmapFile.readAll());
-    const QBitmap bitmap(bitmapPath);
-    const QBitmap mask(QStringLiteral(":/cursors/%1.mask.xbm").arg(name));
-    if (!hotSpot || bitmap.isNull() || mask.isNull() || bitmap.size() != mask.size())
+    const std::optional<XbmPicture> bitmap = readXbm(bitmapFile.readAll());
+    const std::optional<XbmPicture> mask = readXbm(maskFile.readAll());
+    if (!bitmap || !bitmap->hotSpot || !mask || bitmap->bitmap.size() != mask->bitmap.size())
         return std::nullopt;
-    return QCursor(bitmap, mask, hotSpot->x(), hotSpot->y());
+    return QCursor(bitmap->bitmap, mask->bitmap, bitmap->hotSpot->x(), bitmap->hotSpot->y());
 }
 
 QCursor handPointCursor()
