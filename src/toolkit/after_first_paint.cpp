@@ -6,8 +6,8 @@
 
 namespace {
 
-// Watches every paint until one belongs to the window, then queues the action
-// and goes; the action runs once that paint has reached the screen.
+// Watches every paint until one belongs to the window, then runs the action
+// and goes.
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QWidget& window, std::function<void()> action)
@@ -22,8 +22,8 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == &window_) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QMetaObject::invokeMethod(&window_, std::move(action_), Qt::QueuedConnection);
             deleteLater();
+            action_();
         }
         return false;
     }
@@ -35,7 +35,15 @@ private:
 
 } // namespace
 
-void afterFirstPaint(QWidget& window, std::function<void()> action)
+void onFirstPaint(QWidget& window, std::function<void()> action)
 {
     new FirstPaintWatch(window, std::move(action));
+}
+
+void afterFirstPaint(QWidget& window, std::function<void()> action)
+{
+    // Queued, the action runs once the paint has reached the screen.
+    onFirstPaint(window, [&window, action = std::move(action)]() mutable {
+        QMetaObject::invokeMethod(&window, std::move(action), Qt::QueuedConnection);
+    });
 }

@@ -139,6 +139,16 @@ std::string readBytes(const std::string& path)
     return content.str();
 }
 
+std::string voiceOpenFailure(Sound& sound, const std::string& path)
+{
+    try {
+        sound.openVoice(path);
+    } catch (const ToolkitError& error) {
+        return error.what();
+    }
+    return "(opened)";
+}
+
 void typeText(QWidget* widget, const QString& text)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);

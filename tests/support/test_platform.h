@@ -137,6 +137,9 @@ private:
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 
+// What opening the voice reports, or "(opened)".
+std::string voiceOpenFailure(Sound& sound, const std::string& path);
+
 class QWidget;
 // Types text into a widget as key presses carrying that text (any script).
 void typeText(QWidget* widget, const QString& text);

@@ -1,5 +1,5 @@
 // The program's sound comes from a module loaded beside the starting program.
-#include "data/toolkit_error.h"
+#include "support/test_platform.h"
 #include "toolkit/background_sound.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,6 @@ namespace {
 
 const std::string SamplesDir = PLIVOR_SAMPLES_DIR;
 
-std::string openFailure(Sound& sound, const std::string& path)
-{
-    try {
-        sound.openVoice(path);
-    } catch (const ToolkitError& error) {
-        return error.what();
-    }
-    return "(opened)";
-}
-
 TEST(BackgroundSound, ForwardsToTheLoadedModule)
 {
     BackgroundSound sound(PLIVOR_SOUND_MODULE);
@@ -25,7 +15,7 @@ TEST(BackgroundSound, ForwardsToTheLoadedModule)
     sound.playVoice();
     sound.closeVoice();
     // The module's own check of the file, not a loading failure.
-    EXPECT_EQ(openFailure(sound, "no-such-voice.ogg"), "指定されたファイルが見つかりません。(no-such-voice.ogg)");
+    EXPECT_EQ(voiceOpenFailure(sound, "no-such-voice.ogg"), "指定されたファイルが見つかりません。(no-such-voice.ogg)");
 }
 
 TEST(BackgroundSound, AModuleThatCannotBeUsedLeavesCuesSilentAndVoicesReportingWhy)
@@ -44,7 +34,7 @@ TEST(BackgroundSound, AModuleThatCannotBeUsedLeavesCuesSilentAndVoicesReportingW
         sound.playCue("seikai.wav");
         sound.playVoice();
         sound.closeVoice();
-        EXPECT_NE(openFailure(sound, SamplesDir + "/q01.ogg").find(c.reasonContains), std::string::npos);
+        EXPECT_NE(voiceOpenFailure(sound, SamplesDir + "/q01.ogg").find(c.reasonContains), std::string::npos);
     }
 }
 

@@ -202,15 +202,7 @@ protected:
     ScopedTempDir folder;
     SdlSound sound;
 
-    std::string openError(const std::string& path)
-    {
-        try {
-            sound.openVoice(path);
-        } catch (const ToolkitError& error) {
-            return error.what();
-        }
-        return "(opened)";
-    }
+    std::string openError(const std::string& path) { return voiceOpenFailure(sound, path); }
 };
 
 TEST_F(VoiceFiles, OpenFailuresSayWhatIsWrong)
