@@ -1,13 +1,12 @@
 // The program shows its main window before building the other three; they
 // must still be there the moment anything needs them.
-#include "main/plivor_app.h"
 #include "main_window_fixture.h"
+
+#include "main/plivor_app.h"
 #include "main/program_start.h"
 #include "support/test_platform.h"
 #include "toolkit/t_button.h"
-#include "toolkit/t_label.h"
 #include "toolkit/t_memo.h"
-#include "toolkit/t_menu_item.h"
 
 #include <QApplication>
 #include <QTest>
