@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QComboBox>
+#include <QString>
 #include <functional>
 #include <string>
 
-// An editable combo box whose text is code page 932 bytes. onChange runs at
-// every change of the text made by the user (typing or choosing an item), not
-// when the program sets it.
+// An editable combo box whose text is code page 932 bytes. Like an edit box,
+// it returns the bytes it was given while it still shows their text, whatever
+// route the text took. onChange runs at every change of the text made by the
+// user (typing, choosing an item, pasting...), not when the program sets it.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -20,6 +22,6 @@ public:
 
 private:
     std::string bytes_;
-    bool edited_ = false;
+    QString shownForBytes_; // what the box showed right after bytes_ was set
     bool updating_ = false;
 };

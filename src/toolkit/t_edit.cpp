@@ -2,19 +2,17 @@
 
 #include "display_text.h"
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
-{
-    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
-}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 std::string TEdit::textBytes() const
 {
-    return edited_ ? fromDisplay(text()) : bytes_;
+    const QString shown = text();
+    return shown == shownForBytes_ ? bytes_ : fromDisplay(shown);
 }
 
 void TEdit::setTextBytes(const std::string& bytes)
 {
     bytes_ = bytes;
-    edited_ = false;
     setText(toDisplay(bytes_));
+    shownForBytes_ = text();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QString>
 #include <string>
 
-// A one-line edit box. It returns the bytes it was given unchanged while the
-// user has not edited them; edited text is encoded to code page 932, refusing a
-// character that cannot be held (ToolkitError naming it).
+// A one-line edit box. It returns the bytes it was given unchanged while it
+// still shows the text those bytes decode to, however that text came about;
+// other text is encoded to code page 932, refusing a character that cannot be
+// held (ToolkitError naming it). Keys, an input method, paste, drag and drop,
+// undo and assistive technology all change the shown text alike, so the text
+// is compared, not the signals that fired.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -16,5 +20,5 @@ public:
 
 private:
     std::string bytes_;
-    bool edited_ = false;
+    QString shownForBytes_; // what the box showed right after bytes_ was set
 };

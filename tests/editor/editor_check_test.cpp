@@ -5,6 +5,7 @@
 #include "toolkit/look.h"
 
 #include <QLabel>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -240,9 +241,9 @@ TEST_F(EditorCheckTest, OpeningCountsTheCompleteRecordsThatCannotBeAnswered)
     EXPECT_EQ(recordShown(), 1);
 }
 
-TEST_F(EditorCheckTest, RecordCommandsKeepTheReportInStepWithTheList)
+TEST_F(EditorCheckTest, EveryCommandKeepsTheReportInStepWithTheList)
 {
-    enum class Command { Change, Add, Move };
+    enum class Command { Change, Add, Move, SplitThenChange, Title, Clear, Save, Open };
     struct Step {
         int record; // shown before the command
         Command command;
@@ -258,6 +259,7 @@ TEST_F(EditorCheckTest, RecordCommandsKeepTheReportInStepWithTheList)
         lines.pop_back();
         return lines;
     }();
+    const Lines good = goodRecord("cats");
     const std::vector<Case> cases{
         {"whole records",
          fileOf({goodRecord("a"), badRecord("b"), goodRecord("c")}),
@@ -268,6 +270,15 @@ TEST_F(EditorCheckTest, RecordCommandsKeepTheReportInStepWithTheList)
           {1, Command::Move, {}},
           {5, Command::Add, badRecord("h")},
           {2, Command::Move, {}}}},
+        {"good, bad, good, bad, bad, good: a good record re-split badly",
+         fileOf({goodRecord("a"), badRecord("b"), goodRecord("c"), badRecord("d"), badRecord("e"), goodRecord("f")}),
+         {{3, Command::SplitThenChange, {}},
+          {3, Command::Title, {}},
+          {4, Command::Change, goodRecord("g")},
+          {2, Command::Clear, {}},
+          {2, Command::Save, {}},
+          {5, Command::Move, {}},
+          {1, Command::Open, {}}}},
         {"three surplus lines",
          fileOf({goodRecord("a"), badRecord("b")}, surplusLines(3)),
          {{2, Command::Add, badRecord("c")},
@@ -283,13 +294,14 @@ TEST_F(EditorCheckTest, RecordCommandsKeepTheReportInStepWithTheList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reopen(c.file);
+        const std::string path = reopen(c.file);
         expectReportMatchesList();
         for (size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "step " << i + 1);
             const Step& step = c.steps[i];
             editor.EditPos = question::lineOf(step.record - 1, question::Japanese);
-            fillBoxes(step.boxes.empty() ? Lines(question::RecordLines, "") : step.boxes);
+            if (!step.boxes.empty())
+                fillBoxes(step.boxes);
             switch (step.command) {
             case Command::Change:
                 editor.BitBtn5->click();
@@ -299,6 +311,32 @@ TEST_F(EditorCheckTest, RecordCommandsKeepTheReportInStepWithTheList)
                 break;
             case Command::Move:
                 editor.BitBtn10->click();
+                break;
+            case Command::SplitThenChange:
+                // As an author does it: 編集, the marks typed, 切分け, 変更.
+                showRecord(step.record);
+                editor.SpeedButton2->click();
+                editor.Edit13->selectAll();
+                typeKeys(editor.Edit13, QStringLiteral("She /has /lived /in /Tokyo.|"));
+                test.random.draws = {0, 1, 2, 3, 4, 5, 6};
+                editor.SpeedButton1->click();
+                ASSERT_TRUE(recordVerdict().starts_with("✗ ")) << "the boxes now hold a bad record";
+                editor.BitBtn5->click();
+                showRecord(step.record);
+                EXPECT_TRUE(recordVerdict().starts_with("✗ ")) << "stored as it was shown";
+                break;
+            case Command::Title:
+                editor.Edit1->setTextBytes("Another title");
+                QTest::mouseClick(editor.Label4, Qt::LeftButton);
+                break;
+            case Command::Clear:
+                editor.BitBtn9->click();
+                break;
+            case Command::Save:
+                save(path);
+                break;
+            case Command::Open:
+                reopen(list());
                 break;
             }
             expectReportMatchesList();

@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
+#include "toolkit/display_text.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <functional>
 
@@ -196,4 +198,30 @@ TEST_F(EditorTest, TextCodePage932CannotHoldIsRefusedBeforeAnythingIsStored)
         EXPECT_EQ(box->text(), typed) << "the box keeps the text for the user to correct";
         EXPECT_FALSE(editor.Edit13->isVisibleTo(&editor));
     }
+}
+
+// Screen readers, voice input and on-screen keyboards put text into a box
+// without a single key press; 変更 must store what the box shows.
+TEST_F(EditorTest, TextSetThroughAccessibilityIsStoredAndSaved)
+{
+    const auto setByAssistiveTechnology = [](TEdit* box, const QString& text) {
+        QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, text);
+    };
+    const std::string path = open(questionFile(2));
+
+    setByAssistiveTechnology(editor.Edit3, QStringLiteral("I like cats."));
+    editor.BitBtn5->click();
+    Lines changed = recordLines(1);
+    changed[question::English] = "I like cats.";
+    EXPECT_EQ(list(), concat({{"Title"}, changed, recordLines(2)}));
+
+    // The boxes are empty now: a box set the same way fills a record on its own.
+    setByAssistiveTechnology(editor.Edit2, QStringLiteral("猫が好きです。"));
+    editor.BitBtn5->click();
+    Lines second(question::RecordLines, "");
+    second[question::Japanese] = sjis("猫が好きです。");
+
+    save(path);
+    EXPECT_EQ(readBytes(path), crlfText(concat({{"Title"}, second, recordLines(2)})));
+    EXPECT_TRUE(test.errors.texts.isEmpty());
 }
