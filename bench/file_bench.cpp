@@ -34,12 +34,23 @@ size_t baselineLoad(const std::string& path)
     return lines;
 }
 
+// The baseline: the least a save that survives a power cut must do. One
+// write of the whole text into a new file, its flush to the disk, the rename
+// over the target and the flush of the folder.
 void baselineSave(const std::string& path, const std::string& bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    const std::string temporary = path + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
         std::perror("baseline write");
     ::close(fd);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        std::perror("baseline rename");
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1) + ".";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (::fsync(folderFd) != 0)
+        std::perror("baseline folder flush");
+    ::close(folderFd);
 }
 
 long peakResidentKilobytes()
@@ -56,8 +67,8 @@ long peakResidentKilobytes()
 // compiler drop the memchr loop and leave only the read to compete with.
 volatile size_t baselineLines = 0;
 
-// Saving goes through the file system's handling of a replaced file, whose
-// time varies from run to run more than anything else here: more runs.
+// Saving waits for the disk, whose time varies from run to run more than
+// anything else here: more runs.
 constexpr int kRuns = 15;
 
 } // namespace
@@ -72,7 +83,7 @@ bool benchLoadAndSave(const std::string& path)
     const std::string bytes = list.toText();
     const double save = medianRatio(kRuns, [&] { list.saveToFile(out); }, [&] { baselineSave(out + ".base", bytes); });
     bool ok = reportFigure("load 100,000 records / read+memchr baseline", load, "x", 2.0);
-    ok &= reportFigure("save 100,000 records / one-write baseline", save, "x", 2.0);
+    ok &= reportFigure("save 100,000 records / durable one-write baseline", save, "x", 1.5);
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "line_list.h"
 
+#include "durable_file.h"
 #include "toolkit_error.h"
 
 #include <algorithm>
@@ -48,47 +49,6 @@ bool readWholeFile(const std::string& path, std::string& out)
     }
     ::close(fd);
     return ok;
-}
-
-// Writes all pieces, in batches the system accepts.
-bool writePieces(int fd, std::vector<iovec>& pieces)
-{
-    size_t next = 0;
-    while (next < pieces.size()) {
-        const int batch = static_cast<int>(std::min<size_t>(pieces.size() - next, IOV_MAX));
-        const ssize_t n = ::writev(fd, pieces.data() + next, batch);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        size_t written = static_cast<size_t>(n);
-        while (written > 0 && next < pieces.size()) {
-            iovec& piece = pieces[next];
-            const size_t take = std::min(written, piece.iov_len);
-            piece.iov_base = static_cast<char*>(piece.iov_base) + take;
-            piece.iov_len -= take;
-            written -= take;
-            if (piece.iov_len == 0)
-                ++next;
-        }
-        while (next < pieces.size() && pieces[next].iov_len == 0)
-            ++next;
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 const char kCrLf[] = "\r\n";
@@ -403,11 +363,6 @@ void LineList::loadFromFile(const std::string& path)
 
 void LineList::saveToFile(const std::string& path) const
 {
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && !S_ISREG(target.st_mode))
-        throw cannotCreateError(path);
-
     // Blocks whose loaded bytes already read "line CR LF ..." are written as
     // they are; the others are put together first.
     std::vector<std::string> assembled;
@@ -427,22 +382,7 @@ void LineList::saveToFile(const std::string& path) const
         }
     }
 
-    std::string temporary = folderOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        throw cannotCreateError(path);
-    mode_t mode = exists ? (target.st_mode & 07777) : 0;
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const bool written = ::fchmod(fd, mode) == 0 && writePieces(fd, pieces);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw cannotCreateError(path);
-    }
+    replaceFileDurably(path, pieces);
 }
 
 std::vector<std::string> LineList::toVector() const

@@ -38,9 +38,9 @@ public:
 
     // Throws "ファイル %s は開けません" when the file cannot be read.
     void loadFromFile(const std::string& path);
-    // Replaces the file atomically (temporary file beside it, then rename), so a
-    // failed save leaves the earlier file as it was. Throws
-    // "ファイル %s を作成できません" when it cannot be written.
+    // Replaces the file durably (durable_file.h): the file holds its old or its
+    // whole new content whatever happens, and a symbolic link is saved through.
+    // Throws "ファイル %s を作成できません" when it cannot be written.
     void saveToFile(const std::string& path) const;
 
     std::vector<std::string> toVector() const;

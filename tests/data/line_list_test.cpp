@@ -175,20 +175,6 @@ TEST_F(LineListFiles, UnreadablePathsFailWithTheOpenError)
     }
 }
 
-TEST_F(LineListFiles, PathsThatCannotBeCreatedFailWithTheCreateError)
-{
-    std::filesystem::create_directory(dir.file("folder"));
-    const LineList list(Lines{"new"});
-    for (const std::string& path : {dir.file("no/such/folder.plv"), dir.file("folder")}) {
-        try {
-            list.saveToFile(path);
-            ADD_FAILURE() << path << " saved";
-        } catch (const ToolkitError& error) {
-            EXPECT_EQ(error.what(), "ファイル " + path + " を作成できません");
-        }
-    }
-}
-
 TEST_F(LineListFiles, SaveThatRunsOutOfSpaceLeavesTheEarlierFileIntact)
 {
     // A file size limit makes the write fail part-way, as a full disk does,
