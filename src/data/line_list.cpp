@@ -1,6 +1,6 @@
 #include "line_list.h"
 
-#include "toolkit_error.h"
+#include "program_error.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 // The program shows its main window before building the other three; they
 // must still be there the moment anything needs them.
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/plivor_app.h"
 #include "main/program_start.h"

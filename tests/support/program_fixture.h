@@ -29,13 +29,15 @@ Record numberedRecord(int n);
 std::string questionFile(const std::string& title, const std::vector<Record>& records);
 
 // A fresh program on scripted seams, working in a temporary folder, with the
-// main window shown and the results window's clock at 2026/12/15 13:14:15.
-class MainWindow {
+// main window shown and the clock of the results at 2026/12/15 13:14:15: the
+// fixture of every window test.
+class Program {
 public:
-    MainWindow();
+    Program();
 
     TForm1& form() { return *app.Form1; }
     TForm2& results() { return *app.Form2; }
+    Drill& drill() { return app.drill; }
 
     // Writes a question file into the working folder and returns its path.
     std::string writeQuestionFile(const std::string& name, const std::string& title,
