@@ -2,7 +2,9 @@
 
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
