@@ -4,22 +4,6 @@
 #include <fstream>
 #include <unistd.h>
 
-Lines Record::lines() const
-{
-    Lines result{japanese, english};
-    result.insert(result.end(), choices.begin(), choices.end());
-    result.push_back(sentenceEnd);
-    result.push_back(sentenceStart);
-    return result;
-}
-
-Record numberedRecord(int n)
-{
-    const std::string number = std::to_string(n);
-    return {cp932::fromUtf8("問題") + number, "Answer " + number + " is right.",
-            {number, "is", "right", "", "", "", ""}, ".", "Answer"};
-}
-
 int32_t ScriptedDevices::draw()
 {
     if (draws.empty()) {
@@ -60,11 +44,9 @@ WorkingFolder::~WorkingFolder()
 
 void DrillTest::open(const std::vector<Record>& records, const std::string& name)
 {
-    Lines lines{"Numbers"};
-    for (const Record& record : records)
-        for (const std::string& line : record.lines())
-            lines.push_back(line);
-    LineList(lines).saveToFile(name);
+    LineList file;
+    file.assignText(questionFile("Numbers", records));
+    file.saveToFile(name);
     drill.open(name);
 }
 

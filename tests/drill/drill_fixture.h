@@ -7,8 +7,8 @@
 #include "drill/drill_devices.h"
 #include "drill/drill_listener.h"
 #include "drill/results.h"
+#include "support/records.h"
 
-#include <array>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,20 +16,6 @@
 #include <vector>
 
 using Lines = std::vector<std::string>;
-
-// One question of a fixture file, in code page 932 bytes.
-struct Record {
-    std::string japanese;
-    std::string english;
-    std::array<std::string, 7> choices;
-    std::string sentenceEnd;
-    std::string sentenceStart;
-
-    Lines lines() const;
-};
-
-// "問題<n>", answered right by "Answer", "<n>", "is", "right", ".": "Answer <n> is right."
-Record numberedRecord(int n);
 
 // The generator and the sound, scripted and recorded.
 class ScriptedDevices : public DrillDevices {
