@@ -45,9 +45,11 @@ void TForm2::bindHandlers()
 
 void TForm2::render()
 {
-    Label2->setCaption(results_.date());
-    Label3->setCaption(results_.time());
-    fitClockLabels();
+    if (Label2->caption() != results_.date() || Label3->caption() != results_.time()) {
+        Label2->setCaption(results_.date());
+        Label3->setCaption(results_.time());
+        fitClockLabels();
+    }
 
     // The log and the wrong-answer list grow at their ends; only a list
     // started afresh is drawn anew.

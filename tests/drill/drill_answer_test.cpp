@@ -12,7 +12,7 @@ Record heIsABoy(const std::string& english)
     return {cp932::fromUtf8("彼は少年です。"), english, {"is", "a", "boy", "", "", "", ""}, ".", "He"};
 }
 
-TEST_F(DrillTest, PiecesJoinTheAnswerAndBackspaceTakesThemBackInTurn)
+TEST_F(DrillRules, PiecesJoinTheAnswerAndBackspaceTakesThemBackInTurn)
 {
     open({heIsABoy("He is a boy.")});
     drill.next();
@@ -40,7 +40,7 @@ TEST_F(DrillTest, PiecesJoinTheAnswerAndBackspaceTakesThemBackInTurn)
         EXPECT_TRUE(piece.enabled);
 }
 
-TEST_F(DrillTest, ClearStartsTheAttemptAgain)
+TEST_F(DrillRules, ClearStartsTheAttemptAgain)
 {
     open({heIsABoy("He is a boy.")});
     drill.next();
@@ -55,7 +55,7 @@ TEST_F(DrillTest, ClearStartsTheAttemptAgain)
     EXPECT_EQ(screen().score->asked, 0);
 }
 
-TEST_F(DrillTest, AnAnswerIsRightOnlyWhenItEqualsTheEnglishLineByteForByte)
+TEST_F(DrillRules, AnAnswerIsRightOnlyWhenItEqualsTheEnglishLineByteForByte)
 {
     const struct {
         const char* name;
@@ -103,7 +103,7 @@ TEST_F(DrillTest, AnAnswerIsRightOnlyWhenItEqualsTheEnglishLineByteForByte)
     }
 }
 
-TEST_F(DrillTest, ThePercentageTruncates)
+TEST_F(DrillRules, ThePercentageTruncates)
 {
     openNumbered(3);
     for (const bool right : {true, true, false}) {
@@ -113,7 +113,7 @@ TEST_F(DrillTest, ThePercentageTruncates)
     EXPECT_EQ(screen().score->percent, 66);
 }
 
-TEST_F(DrillTest, ReturnAfterARightVerdictTakesItsCountBack)
+TEST_F(DrillRules, ReturnAfterARightVerdictTakesItsCountBack)
 {
     const struct {
         const char* name;
@@ -147,7 +147,7 @@ TEST_F(DrillTest, ReturnAfterARightVerdictTakesItsCountBack)
     }
 }
 
-TEST_F(DrillTest, ASecondWrongCompletionRecordsTheQuestionOnScreen)
+TEST_F(DrillRules, ASecondWrongCompletionRecordsTheQuestionOnScreen)
 {
     openNumbered(2);
     drill.next();
@@ -162,7 +162,7 @@ TEST_F(DrillTest, ASecondWrongCompletionRecordsTheQuestionOnScreen)
     EXPECT_EQ(results.wrongAnswers().toVector(), expected);
 }
 
-TEST_F(DrillTest, ResettingTheScoreDisablesReturnForTheQuestionOnScreen)
+TEST_F(DrillRules, ResettingTheScoreDisablesReturnForTheQuestionOnScreen)
 {
     openNumbered(2);
     drill.next();

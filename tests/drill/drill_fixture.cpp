@@ -42,7 +42,7 @@ WorkingFolder::~WorkingFolder()
     std::filesystem::remove_all(folder_);
 }
 
-void DrillTest::open(const std::vector<Record>& records, const std::string& name)
+void DrillRules::open(const std::vector<Record>& records, const std::string& name)
 {
     LineList file;
     file.assignText(questionFile("Numbers", records));
@@ -50,7 +50,7 @@ void DrillTest::open(const std::vector<Record>& records, const std::string& name
     drill.open(name);
 }
 
-void DrillTest::openNumbered(int count)
+void DrillRules::openNumbered(int count)
 {
     std::vector<Record> records;
     for (int n = 1; n <= count; ++n)
@@ -58,7 +58,7 @@ void DrillTest::openNumbered(int count)
     open(records);
 }
 
-void DrillTest::answer(const Lines& pieces)
+void DrillRules::answer(const Lines& pieces)
 {
     for (const std::string& piece : pieces) {
         const auto& buttons = screen().pieces;
@@ -71,22 +71,22 @@ void DrillTest::answer(const Lines& pieces)
     drill.completeAnswer();
 }
 
-std::string DrillTest::numberOnScreen() const
+std::string DrillRules::numberOnScreen() const
 {
     return screen().banner.value_or("").substr(cp932::fromUtf8("問題").size());
 }
 
-void DrillTest::answerRight()
+void DrillRules::answerRight()
 {
     answer({numberOnScreen(), "is", "right"});
 }
 
-void DrillTest::answerWrong()
+void DrillRules::answerWrong()
 {
     answer({"is"});
 }
 
-Lines DrillTest::dealt() const
+Lines DrillRules::dealt() const
 {
     Lines texts;
     for (const DrillScreen::Button& piece : screen().pieces)

@@ -64,9 +64,9 @@ private:
 };
 
 // A drill with its results on scripted devices, in a working folder of its own.
-class DrillTest : public testing::Test {
+class DrillRules : public testing::Test {
 protected:
-    DrillTest() { drill.addListener(heard); }
+    DrillRules() { drill.addListener(heard); }
 
     // Writes the records as a question file titled "Numbers" and opens it.
     void open(const std::vector<Record>& records, const std::string& name = "q.plv");

@@ -18,7 +18,7 @@ std::string fileBytes(const std::string& path)
 
 const std::string kNoVoice = cp932::fromUtf8("音声なし");
 
-TEST_F(DrillTest, OpeningShowsTheFileAndProposesAllItsRecords)
+TEST_F(DrillRules, OpeningShowsTheFileAndProposesAllItsRecords)
 {
     openNumbered(3);
 
@@ -36,7 +36,7 @@ TEST_F(DrillTest, OpeningShowsTheFileAndProposesAllItsRecords)
     EXPECT_EQ(results.logLines().toVector(), (Lines{"Label2  Label3", ""}));
 }
 
-TEST_F(DrillTest, AFileThatCannotBeOpenedOrHoldsNoLineChangesNothing)
+TEST_F(DrillRules, AFileThatCannotBeOpenedOrHoldsNoLineChangesNothing)
 {
     openNumbered(2);
     LineList().saveToFile("empty.plv");
@@ -59,7 +59,7 @@ TEST_F(DrillTest, AFileThatCannotBeOpenedOrHoldsNoLineChangesNothing)
     }
 }
 
-TEST_F(DrillTest, ListOrderPosesEveryRecordInFileOrderThenEndsWithTheFileBack)
+TEST_F(DrillRules, ListOrderPosesEveryRecordInFileOrderThenEndsWithTheFileBack)
 {
     openNumbered(3);
     const Lines file = drill.questionList().toVector();
@@ -85,7 +85,7 @@ TEST_F(DrillTest, ListOrderPosesEveryRecordInFileOrderThenEndsWithTheFileBack)
     EXPECT_EQ(heard.ended[0].percent, 100);
 }
 
-TEST_F(DrillTest, TheEndOfADrillCongratulatesOnlyAPerfectScore)
+TEST_F(DrillRules, TheEndOfADrillCongratulatesOnlyAPerfectScore)
 {
     const struct {
         const char* name;
@@ -116,7 +116,7 @@ TEST_F(DrillTest, TheEndOfADrillCongratulatesOnlyAPerfectScore)
     }
 }
 
-TEST_F(DrillTest, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
+TEST_F(DrillRules, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
 {
     Record record = numberedRecord(1);
     record.choices = {"c1", "c2", "c3", "c4", "c5", "c6", "c7"};
@@ -140,7 +140,7 @@ TEST_F(DrillTest, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
     }
 }
 
-TEST_F(DrillTest, TheLayoutSequenceWrapsAndEveryNegativeValueTakesTheThirdWay)
+TEST_F(DrillRules, TheLayoutSequenceWrapsAndEveryNegativeValueTakesTheThirdWay)
 {
     openNumbered(1);
     for (int question = 1; question < 28; ++question) {
@@ -152,7 +152,7 @@ TEST_F(DrillTest, TheLayoutSequenceWrapsAndEveryNegativeValueTakesTheThirdWay)
     EXPECT_EQ(dealt(), (Lines{"1", "is", "right", "", "", "", "", "."}));
 }
 
-TEST_F(DrillTest, TheQuestionLimitPosesTheFirstRecordsOfTheFile)
+TEST_F(DrillRules, TheQuestionLimitPosesTheFirstRecordsOfTheFile)
 {
     const struct {
         std::string text;
@@ -173,7 +173,7 @@ TEST_F(DrillTest, TheQuestionLimitPosesTheFirstRecordsOfTheFile)
     }
 }
 
-TEST_F(DrillTest, RandomOrderWithALimitDrawsAmongTheFirstRecordsOnly)
+TEST_F(DrillRules, RandomOrderWithALimitDrawsAmongTheFirstRecordsOnly)
 {
     openNumbered(5);
     drill.toggleListOrder();
@@ -192,7 +192,7 @@ TEST_F(DrillTest, RandomOrderWithALimitDrawsAmongTheFirstRecordsOnly)
     EXPECT_EQ(heard.ended.size(), 1u);
 }
 
-TEST_F(DrillTest, ADrillWithoutAWrongAnswerOnRecordNeedsOpenAgain)
+TEST_F(DrillRules, ADrillWithoutAWrongAnswerOnRecordNeedsOpenAgain)
 {
     openNumbered(1);
     drill.next();
@@ -205,7 +205,7 @@ TEST_F(DrillTest, ADrillWithoutAWrongAnswerOnRecordNeedsOpenAgain)
     EXPECT_EQ(fileBytes("dame.txt"), "Memo2\r\n");
 }
 
-TEST_F(DrillTest, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
+TEST_F(DrillRules, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
 {
     openNumbered(3);
     const Lines file = drill.questionList().toVector();
@@ -235,7 +235,7 @@ TEST_F(DrillTest, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
     EXPECT_EQ(results.wrongAnswers().toVector(), dame);
 }
 
-TEST_F(DrillTest, TheVoiceOfAQuestion)
+TEST_F(DrillRules, TheVoiceOfAQuestion)
 {
     const struct {
         const char* name;
@@ -270,7 +270,7 @@ TEST_F(DrillTest, TheVoiceOfAQuestion)
     }
 }
 
-TEST_F(DrillTest, AVoiceThatFailsWhilePosingIsReportedOnceTheQuestionIsOnScreen)
+TEST_F(DrillRules, AVoiceThatFailsWhilePosingIsReportedOnceTheQuestionIsOnScreen)
 {
     Record record = numberedRecord(1);
     record.japanese = cp932::fromUtf8("文/missing.wav");
@@ -284,7 +284,7 @@ TEST_F(DrillTest, AVoiceThatFailsWhilePosingIsReportedOnceTheQuestionIsOnScreen)
     EXPECT_EQ(screen().englishCopy, "Answer 1 is right.");
 }
 
-TEST_F(DrillTest, ListenBeforeAnyQuestionDisablesItself)
+TEST_F(DrillRules, ListenBeforeAnyQuestionDisablesItself)
 {
     drill.listen();
     EXPECT_FALSE(screen().listenEnabled);
@@ -293,7 +293,7 @@ TEST_F(DrillTest, ListenBeforeAnyQuestionDisablesItself)
     EXPECT_TRUE(devices.voices.empty());
 }
 
-TEST_F(DrillTest, EveryOperationTellsItsListenersOnceAlsoWhenItFails)
+TEST_F(DrillRules, EveryOperationTellsItsListenersOnceAlsoWhenItFails)
 {
     Record record = numberedRecord(1);
     record.japanese = cp932::fromUtf8("文/v.wav");
