@@ -56,8 +56,9 @@ std::optional<double> secondsToFirstPaint(const std::string& probe)
 
 bool benchStartUp(const std::string& probeFolder)
 {
-    // The figure compares the first two; the third is shown beside them:
-    // what one line of Japanese text alone adds to the bare window.
+    // The figure compares the program with a bare window showing one label of
+    // Japanese text: the font system's floor that every Japanese window pays.
+    // The empty window is shown beside it.
     struct Probe {
         const char* executable;
         const char* name;
@@ -87,8 +88,7 @@ bool benchStartUp(const std::string& probeFolder)
         medians.push_back(median(times[probe]));
         reportValue(probes[probe].name, milliseconds(medians.back()), "ms");
     }
-    // Beside the figure: how far the program is from the least any window
-    // showing Japanese text pays.
-    reportValue("start-up, PLIVOR / bare window with one Japanese label", medians[0] / medians[2], "x");
-    return reportFigure("start-up to main window painted / bare Qt window", medians[0] / medians[1], "x", 1.3);
+    reportValue("start-up, PLIVOR / bare Qt window", medians[0] / medians[1], "x");
+    return reportFigure("start-up to main window painted / bare window with one Japanese label",
+                        medians[0] / medians[2], "x", 1.25);
 }

@@ -3,7 +3,7 @@
 #include "data/answerability.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 
 
 int checkQuestionFiles(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)

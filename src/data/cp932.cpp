@@ -1,6 +1,6 @@
 #include "cp932.h"
 
-#include "toolkit_error.h"
+#include "program_error.h"
 
 #include <cerrno>
 #include <cstdio>

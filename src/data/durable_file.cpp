@@ -1,6 +1,6 @@
 #include "durable_file.h"
 
-#include "toolkit_error.h"
+#include "program_error.h"
 
 #include <algorithm>
 #include <cerrno>

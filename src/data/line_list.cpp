@@ -1,7 +1,7 @@
 #include "line_list.h"
 
 #include "durable_file.h"
-#include "toolkit_error.h"
+#include "program_error.h"
 
 #include <algorithm>
 #include <bit>

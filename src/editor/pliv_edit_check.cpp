@@ -3,7 +3,7 @@
 #include "pliv_edit.h"
 
 #include "data/answerability.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"

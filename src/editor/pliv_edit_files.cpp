@@ -1,7 +1,7 @@
 // Opening and saving the question file, and not losing unsaved changes.
 #include "pliv_edit.h"
 
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 

@@ -5,18 +5,19 @@
 
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
 
-void TForm1::N121Click() { setJapaneseSize(12); }
-void TForm1::N141Click() { setJapaneseSize(14); }
-void TForm1::N161Click() { setJapaneseSize(16); }
-void TForm1::N181Click() { setJapaneseSize(18); }
-void TForm1::N201Click() { setJapaneseSize(20); }
-
-void TForm1::N122Click() { setEnglishSize(12); }
-void TForm1::N177() { setEnglishSize(14); }
-void TForm1::N162Click() { setEnglishSize(16); }
-void TForm1::N171Click() { setEnglishSize(18); }
-void TForm1::N202Click() { setEnglishSize(20); }
+void TForm1::bindFontSizes()
+{
+    struct SizeItem {
+        TMenuItem* item;
+        int points;
+    };
+    for (const SizeItem& size : {SizeItem{N121, 12}, {N141, 14}, {N161, 16}, {N181, 18}, {N201, 20}})
+        bind(size.item, [this, points = size.points] { setJapaneseSize(points); });
+    for (const SizeItem& size : {SizeItem{N122, 12}, {N142, 14}, {N162, 16}, {N171, 18}, {N202, 20}})
+        bind(size.item, [this, points = size.points] { setEnglishSize(points); });
+}
 
 void TForm1::setJapaneseSize(int points)
 {
@@ -25,15 +26,15 @@ void TForm1::setJapaneseSize(int points)
 
 void TForm1::setEnglishSize(int points)
 {
-    EnglishFontSize = points;
+    englishFontSize_ = points;
     fontS();
 }
 
 void TForm1::fontS()
 {
-    Label2->setFontPoints(EnglishFontSize);
+    Label2->setFontPoints(englishFontSize_);
     for (TButton* button : answerButtons())
-        button->setFontPoints(EnglishFontSize);
+        button->setFontPoints(englishFontSize_);
 }
 
 void TForm1::BitBtn4Click()

@@ -5,6 +5,7 @@
 
 #include "form1.h"
 
+#include "drill/drill.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_combo_box.h"
@@ -35,11 +36,6 @@ bool isPieceKey(int key)
 }
 
 } // namespace
-
-std::array<TButton*, question::ChoiceCount> TForm1::piecesByGridPlace() const
-{
-    return {Btn1, Btn2, Btn3, Btn4, Btn5, Btn6, Btn8};
-}
 
 void TForm1::setUpKeyboardPlay()
 {
@@ -100,11 +96,7 @@ bool TForm1::playKey(const QKeyEvent& event)
     case Qt::Key_Escape:
         return pressByKey(Clear);
     case Qt::Key_Backspace:
-        // Only within an attempt still open: its sentence end not yet pressed.
-        if (!Btn7->isEnabled() || piecePresses_.empty())
-            return false;
-        takeBackPiece();
-        return true;
+        return drill_.takeBackPiece();
     default:
         return false;
     }
@@ -116,12 +108,4 @@ bool TForm1::pressByKey(TButton* button)
         return false;
     guard().run([button] { button->performClick(); });
     return true;
-}
-
-void TForm1::takeBackPiece()
-{
-    const PiecePress last = piecePresses_.back();
-    piecePresses_.pop_back();
-    Label2->setCaption(last.answerBefore);
-    last.piece->setEnabled(true);
 }

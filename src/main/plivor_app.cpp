@@ -1,7 +1,7 @@
 #include "plivor_app.h"
 
 PlivorApp::PlivorApp(Platform& platform, Start start)
-    : Form1(std::make_unique<TForm1>(platform)), platform_(platform)
+    : platform_(platform), devices_(platform), Form1(std::make_unique<TForm1>(platform, drill))
 {
     Form1->createOthersWhenNeeded([this] { createOtherWindows(); });
     if (start == Start::AllWindows)
@@ -15,7 +15,7 @@ void PlivorApp::createOtherWindows()
     if (Form2)
         return;
     AboutBox = std::make_unique<TAboutBox>(platform_);
-    Form2 = std::make_unique<TForm2>(platform_, *Form1);
+    Form2 = std::make_unique<TForm2>(platform_, results, drill);
     PlivEdit = std::make_unique<TPlivEdit>(platform_);
     Form1->attach(*AboutBox, *Form2, *PlivEdit);
 }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "about/about_box.h"
+#include "drill/drill.h"
+#include "drill/results.h"
 #include "editor/pliv_edit.h"
 #include "main/form1.h"
+#include "main/platform_drill_devices.h"
 #include "results/form2.h"
 
 #include <memory>
 
-// The application object: creates the four windows once, in their order, and
-// hands each the others it talks to. Tests create a fresh one per test.
+// The application object: owns the drill and the results of the run, creates
+// the four windows once, in their order, and hands each what it talks to.
+// Tests create a fresh one per test.
 class PlivorApp {
+    Platform& platform_;
+    PlatformDrillDevices devices_;
+
 public:
     enum class Start {
         // All four windows at once.
@@ -27,11 +34,11 @@ public:
     // nothing once they exist.
     void createOtherWindows();
 
+    Results results;
+    Drill drill{results, devices_};
+
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TPlivEdit> PlivEdit;
-
-private:
-    Platform& platform_;
 };

@@ -1,7 +1,7 @@
 #include "form2.h"
 
-#include "data/line_list.h"
-#include "main/form1.h"
+#include "drill/drill.h"
+#include "drill/results.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
@@ -9,23 +9,28 @@
 
 #include <QTextDocument>
 #include <QTimer>
-#include <optional>
 
-namespace {
-
-// The wrong-answer list as last written at the end of a drill, read back by the retry.
-const std::string kWrongAnswerFile = "dame.txt";
-
-} // namespace
-
-TForm2::TForm2(Platform& platform, TForm1& form1)
-    : TForm(platform, sjis(" ＰＬＩＶＯＲ ２．３")), form1_(form1)
+TForm2::TForm2(Platform& platform, Results& results, Drill& drill)
+    : TForm(platform, sjis(" ＰＬＩＶＯＲ ２．３")), results_(results), drill_(drill)
 {
     createControls();
     bindHandlers();
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!rendering_)
+            learnerEdited_ = true;
+    });
+    results_.setLearnerEdits([this] { return takeLearnerEdits(); });
+    results_.setOnChange([this] { render(); });
+    render();
     // The clock runs from start-up on, also while the window is hidden, so the
-    // log's time stamps are current whenever the main window writes one.
+    // log's time stamps are current whenever the drill writes one.
     Timer1->start();
+}
+
+TForm2::~TForm2()
+{
+    results_.setOnChange({});
+    results_.setLearnerEdits({});
 }
 
 void TForm2::bindHandlers()
@@ -38,18 +43,64 @@ void TForm2::bindHandlers()
     bind(BitBtn3, [this] { BitBtn3Click(); });
 }
 
+void TForm2::render()
+{
+    if (Label2->caption() != results_.date() || Label3->caption() != results_.time()) {
+        Label2->setCaption(results_.date());
+        Label3->setCaption(results_.time());
+        fitClockLabels();
+    }
+
+    // The log and the wrong-answer list grow at their ends; only a list
+    // started afresh is drawn anew.
+    rendering_ = true;
+    const LineList& log = results_.logLines();
+    if (shownLogRevision_ != results_.logRevision()) {
+        Memo1->setLines(log);
+        shownLogRevision_ = results_.logRevision();
+        learnerEdited_ = false;
+    } else {
+        for (int line = shownLogLines_; line < log.count(); ++line)
+            Memo1->appendLine(log.get(line));
+    }
+    shownLogLines_ = log.count();
+    rendering_ = false;
+
+    const LineList& wrongAnswers = results_.wrongAnswers();
+    if (shownWrongAnswersRevision_ != results_.wrongAnswersRevision()) {
+        Memo2->setLines(wrongAnswers);
+        shownWrongAnswersRevision_ = results_.wrongAnswersRevision();
+    } else {
+        for (int line = shownWrongAnswerLines_; line < wrongAnswers.count(); ++line)
+            Memo2->appendLine(wrongAnswers.get(line));
+    }
+    shownWrongAnswerLines_ = wrongAnswers.count();
+
+    Button1->setEnabled(results_.retryOffered());
+    BitBtn3->setEnabled(results_.retryOffered());
+}
+
+std::optional<LineList> TForm2::takeLearnerEdits()
+{
+    if (!learnerEdited_)
+        return std::nullopt;
+    LineList edited = Memo1->lines();
+    learnerEdited_ = false;
+    shownLogLines_ = edited.count();
+    return edited;
+}
+
 void TForm2::Timer1Timer()
 {
     const std::string time = platform().clock.longTime();
     const std::string date = platform().clock.shortDate();
-    Label2->setCaption(date);
-    Label3->setCaption(time);
-    fitClockLabels();
+    results_.setClock(date, time);
 }
 
 void TForm2::BitBtn2Click()
 {
-    saveMemoAs(*Memo1, QStringLiteral("kek.kek"));
+    if (const std::optional<std::string> path = askWhereToSave(QStringLiteral("kek.kek")))
+        results_.saveLog(*path);
 }
 
 void TForm2::Button2Click()
@@ -58,49 +109,36 @@ void TForm2::Button2Click()
     // for its lines (it may hold one empty line); with nothing typed in it, that
     // cannot fail on a character the learner typed.
     const bool hasLines = !Memo1->document()->isEmpty() || Memo1->lineCount() > 0;
-    if (!hasLines)
-        return;
-    static const std::string restart = sjis("結果");
-    Memo1->clearLines();
-    Memo1->appendLine(restart);
+    if (hasLines)
+        results_.restartLog();
 }
 
 void TForm2::Button1Click()
 {
     // Read the file before touching the question list: a retry that cannot
     // read it changes nothing, and the quiz never drills an empty list.
-    LineList wrongAnswers;
-    wrongAnswers.loadFromFile(kWrongAnswerFile);
-    form1_.QuestionList = std::move(wrongAnswers);
-    form1_.RecordStart = 0;
-
-    static const std::string retryCaption = sjis(" Kavri Rura - やり直し");
-    form1_.setCaption(retryCaption);
+    drill_.retry(results_.readWrongAnswerFile());
     // Closing resets the score on the freshly loaded list.
     BitBtn1->performClick();
-
-    Memo2->setLines(LineList({"Yarinaoshi"}));
-    Memo2->lines().saveToFile(kWrongAnswerFile);
+    results_.startWrongAnswersAfresh();
 }
 
 void TForm2::BitBtn3Click()
 {
     // Proposing a pattern makes the dialog open listing question files.
-    saveMemoAs(*Memo2, QStringLiteral("*.plv"));
+    if (const std::optional<std::string> path = askWhereToSave(QStringLiteral("*.plv")))
+        results_.saveWrongAnswers(*path);
 }
 
-void TForm2::saveMemoAs(const TMemo& memo, const QString& proposedName)
+std::optional<std::string> TForm2::askWhereToSave(const QString& proposedName)
 {
     FileDialogRequest request;
     request.fileName = proposedName;
     request.confirmOverwrite = true;
-    const std::optional<std::string> path = platform().dialogs.saveFile(this, request);
-    if (!path)
-        return;
-    memo.lines().saveToFile(*path);
+    return platform().dialogs.saveFile(this, request);
 }
 
 void TForm2::FormClose()
 {
-    form1_.ResetScore();
+    drill_.resetScore();
 }

@@ -2,20 +2,27 @@
 
 #include "toolkit/t_form.h"
 
-#include <QString>
+#include "data/line_list.h"
 
+#include <QString>
+#include <optional>
+#include <string>
+
+class Drill;
 class QTimer;
+class Results;
 class TButton;
-class TForm1;
 class TLabel;
 class TMemo;
 
-// The results window: the results log, the clock and the wrong-answer list.
-// Hidden at start, shown modeless; closing it only hides it.
+// The results window: a view of the results log, the clock and the
+// wrong-answer list, which the application object's Results own. Hidden at
+// start, shown modeless; closing it only hides it, and resets the drill's score.
 class TForm2 : public TForm {
     Q_OBJECT
 public:
-    TForm2(Platform& platform, TForm1& form1);
+    TForm2(Platform& platform, Results& results, Drill& drill);
+    ~TForm2() override;
 
     TMemo* Memo1;     // the results log
     QWidget* Panel1;  // the bottom strip holding everything below
@@ -45,8 +52,23 @@ private:
     // Sizes the clock labels to their texts, keeping the time clear of the date.
     void fitClockLabels();
     void bindHandlers();
-    // Asks where to save, proposing proposedName, and writes the memo's lines there.
-    void saveMemoAs(const TMemo& memo, const QString& proposedName);
+    // The results drawn into the controls.
+    void render();
+    // Asks where to save, proposing proposedName; nothing when cancelled.
+    std::optional<std::string> askWhereToSave(const QString& proposedName);
+    // The log as the learner left it, when he has typed into it since it was last read.
+    std::optional<LineList> takeLearnerEdits();
 
-    TForm1& form1_;
+    Results& results_;
+    Drill& drill_;
+    // What the memos show of the log and of the wrong-answer list; nothing
+    // before the first drawing.
+    int shownLogRevision_ = -1;
+    int shownLogLines_ = 0;
+    int shownWrongAnswersRevision_ = -1;
+    int shownWrongAnswerLines_ = 0;
+    // Set while this window writes into the log box, so that only the
+    // learner's typing counts as an edit.
+    bool rendering_ = false;
+    bool learnerEdited_ = false;
 };

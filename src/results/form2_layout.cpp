@@ -78,7 +78,6 @@ void TForm2::createControls()
     Memo2 = new TMemo(Panel1);
     Memo2->setGeometry(7, 3, 433, 17);
     Memo2->hide();
-    Memo2->appendLine("Memo2");
 
     Button1 = panelButton(Panel1, sjis("誤答のやり直し"), {7, 47, 209, 31});
     Button1->setEnabled(false);

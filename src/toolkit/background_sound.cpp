@@ -1,7 +1,7 @@
 #include "background_sound.h"
 
 #include "after_first_paint.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
 #include "handler_guard.h"
 
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "platform.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "sdl_sound.h"
 
 #include "data/cp932.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 
 #include <QByteArray>
 #include <QFile>

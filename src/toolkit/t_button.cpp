@@ -16,6 +16,8 @@ TButton::TButton(QWidget* parent, Kind kind, const std::string& caption) : QPush
 
 void TButton::setCaption(const std::string& caption)
 {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     setText(toDisplay(caption_));
 }

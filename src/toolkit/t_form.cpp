@@ -19,6 +19,8 @@ TForm::TForm(Platform& platform, const std::string& caption)
 
 void TForm::setCaption(const std::string& caption)
 {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     setWindowTitle(toDisplay(caption_));
 }

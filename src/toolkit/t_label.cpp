@@ -14,6 +14,8 @@ TLabel::TLabel(QWidget* parent, const std::string& caption) : QLabel(parent)
 
 void TLabel::setCaption(const std::string& caption)
 {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     setText(toDisplay(caption_));
 }

@@ -1,5 +1,7 @@
 #include "about/url_label.h"
+#include "support/hand_pointer.h"
 #include "support/test_platform.h"
+#include "toolkit/cursors.h"
 #include "toolkit/look.h"
 
 #include <QApplication>
@@ -181,6 +183,30 @@ TEST_F(UrlLabelTest, ColourSettersRepaintOnlyOnAChange)
     EXPECT_EQ(label.HotColor(), look::navy());
     EXPECT_GT(paintsAfter([&] { label.setPushedColor(look::purple()); }), 0);
     EXPECT_GT(paintsAfter([&] { label.setHotTrack(false); }), 0);
+}
+
+TEST(URLLabelCursor, LinkLabelsShareOneEntryAt32761)
+{
+    TestPlatform test;
+    TURLLabel first(nullptr, test.platform.shell, "a");
+    const int entries = screenCursors().count();
+    TURLLabel second(nullptr, test.platform.shell, "b");
+
+    EXPECT_EQ(screenCursors().count(), entries);
+    const std::optional<QCursor> entry = screenCursors().find(32761);
+    ASSERT_TRUE(entry.has_value());
+    expectHandPointer(*entry);
+    expectHandPointer(first.cursor());
+    expectHandPointer(second.cursor());
+}
+
+TEST(URLLabelCursor, ALabelWhoseIndexHasNoEntryShowsTheDefaultPointer)
+{
+    TestPlatform test;
+    TURLLabel label(nullptr, test.platform.shell, "a");
+    label.setCursorIndex(4711);
+    EXPECT_EQ(label.Cursor(), 4711);
+    EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

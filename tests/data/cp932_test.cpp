@@ -1,5 +1,5 @@
 #include "data/cp932.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // stops the save, follows symbolic links, and reports every path it cannot
 // write.
 #include "data/line_list.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "support/read_only_folder.h"
 #include "support/test_platform.h"
 

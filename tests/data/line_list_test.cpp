@@ -1,5 +1,5 @@
 #include "data/line_list.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "support/test_platform.h"
 
 #include <gtest/gtest.h>

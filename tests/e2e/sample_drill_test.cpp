@@ -1,7 +1,7 @@
 // A learner's whole session over the sample questions: open, drill three
 // questions with one wrong answer, see the results, retry the wrong one.
 #include "main/form1.h"
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 #include "results/form2.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
@@ -34,7 +34,7 @@ std::string crlf(const Lines& lines)
 
 TEST(SampleSession, DrillThenRetryTheWrongAnswer)
 {
-    MainWindow session;
+    Program session;
     const std::string sample = session.folder.file("sample.plv");
     std::filesystem::copy_file(PLIVOR_SAMPLES_DIR "/sample.plv", sample);
     const Lines file = fileLines(sample);
@@ -66,7 +66,7 @@ TEST(SampleSession, DrillThenRetryTheWrongAnswer)
     Lines wrongList{"Memo2"};
     wrongList.insert(wrongList.end(), record2.begin(), record2.end());
     EXPECT_EQ(readBytes(session.folder.file("dame.txt")), crlf(wrongList));
-    EXPECT_EQ(session.form().QuestionList.toVector(), file) << "the file is back in its order";
+    EXPECT_EQ(session.drill().questionList().toVector(), file) << "the file is back in its order";
 
     session.click(session.results().Button1); // retry
     EXPECT_FALSE(session.results().isVisible());
@@ -80,7 +80,7 @@ TEST(SampleSession, DrillThenRetryTheWrongAnswer)
     EXPECT_EQ(session.form().Label4->caption(), sjis("       正 解"));
     session.click(session.form().NEXT); // ends the retry drill
     EXPECT_EQ(readBytes(session.folder.file("dame.txt")), "Yarinaoshi\r\n");
-    EXPECT_EQ(session.form().QuestionList.toVector(), file) << "the question file opened last comes back";
+    EXPECT_EQ(session.drill().questionList().toVector(), file) << "the question file opened last comes back";
     EXPECT_EQ(session.form().Label1->caption(), sjis("   おめでとうございます。 正解率：100 %"));
     EXPECT_EQ(session.test.sound.cues, (Lines{"seikai.wav", "gotou.wav", "seikai.wav", "seikai.wav", "Tada.wav"}));
 }

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/form1.h"
 #include "results/form2.h"
@@ -22,7 +22,7 @@ Record recordOf(const std::string& english, const std::string& start, const Line
 }
 
 // Opens a file holding these records and poses the first.
-void startDrill(MainWindow& window, const std::vector<Record>& records)
+void startDrill(Program& window, const std::vector<Record>& records)
 {
     window.open(window.writeQuestionFile("q.plv", "T", records));
     window.click(window.form().NEXT);
@@ -52,7 +52,7 @@ TEST(Answer, PiecesJoinByTheJoiningRule)
     };
     for (const JoiningCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MainWindow window;
+        Program window;
         startDrill(window, {recordOf("E", c.sentenceStart, c.pieces, c.sentenceEnd)});
         EXPECT_EQ(window.form().Label2->caption(), c.sentenceStart);
         for (const std::string& piece : c.pieces) {
@@ -65,7 +65,7 @@ TEST(Answer, PiecesJoinByTheJoiningRule)
     }
 }
 
-class AnswerTest : public testing::Test, public MainWindow {
+class AnswerTest : public testing::Test, public Program {
 protected:
     const std::string japanese = sjis("彼は少年です。");
     const Record boy = recordOf("He is a boy.", "He", {"is", "a"}, " boy.", japanese + "/boy.wav");
@@ -142,7 +142,7 @@ TEST(Answer, OnlyAByteForByteEqualAnswerIsRight)
     };
     for (const auto& [what, english] : nearMisses) {
         SCOPED_TRACE(what);
-        MainWindow window;
+        Program window;
         startDrill(window, {recordOf(english, "He", {"is", "a"}, " boy.")});
         window.answer({"is", "a"});
         EXPECT_EQ(window.form().Label8->caption(), "1");
@@ -173,7 +173,7 @@ TEST_F(AnswerTest, ReturnAfterARightVerdictTakesTheCountBack)
     answer({"is", "a"});
     click(form().SpeedButton1);
 
-    EXPECT_EQ(form().CorrectCount, 0);
+    EXPECT_EQ(drill().correctCount(), 0);
     EXPECT_EQ(form().seikai->caption(), "0");
     EXPECT_EQ(form().pst->caption(), "0");
     EXPECT_EQ(form().Label2->caption(), "He");
@@ -190,7 +190,7 @@ TEST_F(AnswerTest, ReturnAfterARightVerdictTakesTheCountBack)
     EXPECT_EQ(logLines(), withHeader(rightEntry("He is a boy.")));
 
     answer({"is", "a"});
-    EXPECT_EQ(form().CorrectCount, 1);
+    EXPECT_EQ(drill().correctCount(), 1);
     EXPECT_EQ(form().seikai->caption(), "1");
     EXPECT_EQ(form().pst->caption(), "100");
     Lines twice = rightEntry("He is a boy.");
@@ -208,8 +208,8 @@ TEST_F(AnswerTest, ReturnAfterAWrongVerdictCountsBothAnswers)
     EXPECT_EQ(form().Label4->caption(), "He is a boy.");
 
     answer({"is", "a"});
-    EXPECT_EQ(form().CorrectCount, 1);
-    EXPECT_EQ(form().WrongCount, 1);
+    EXPECT_EQ(drill().correctCount(), 1);
+    EXPECT_EQ(drill().wrongCount(), 1);
     EXPECT_EQ(form().pst->caption(), "100");
 }
 
@@ -221,8 +221,8 @@ TEST_F(AnswerTest, ASecondCompletionAfterReturnStaysWithTheQuestionOnScreen)
     click(form().SpeedButton1);
     answerWrong();
 
-    EXPECT_EQ(form().ActiveLines, 23) << "the question left the drill once";
-    EXPECT_EQ(form().WrongCount, 2);
+    EXPECT_EQ(drill().activeLines(), 23) << "the question left the drill once";
+    EXPECT_EQ(drill().wrongCount(), 2);
     Lines expected{"Memo2"};
     for (int copy = 0; copy < 2; ++copy) {
         const Lines record = numberedRecord(1).lines();
@@ -246,7 +246,7 @@ TEST(Answer, PercentageTruncates)
     const std::vector<std::pair<std::string, std::string>> drills{{"RRW", "66"}, {"W", "0"}, {"RRRR", "100"}};
     for (const auto& [pattern, percentage] : drills) {
         SCOPED_TRACE(pattern);
-        MainWindow window;
+        Program window;
         window.openNumbered(static_cast<int>(pattern.size()));
         for (char verdict : pattern) {
             window.click(window.form().NEXT);

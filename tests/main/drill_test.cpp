@@ -1,6 +1,6 @@
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "main/form1.h"
 #include "results/form2.h"
 #include "toolkit/display_text.h"
@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class DrillTest : public testing::Test, public MainWindow {
+class DrillTest : public testing::Test, public Program {
 protected:
     std::string crlf(const Lines& lines)
     {
@@ -67,7 +67,7 @@ TEST_F(DrillTest, CancelledOpenChangesNothing)
 TEST_F(DrillTest, ThreeRecordsInListOrderRunToTheEndWithTheListBackInFileOrder)
 {
     openNumbered(3);
-    const LineList fileOrder = form().QuestionList;
+    const LineList fileOrder = drill().questionList();
     const Lines record3 = numberedRecord(3).lines();
 
     Lines posed;
@@ -81,8 +81,8 @@ TEST_F(DrillTest, ThreeRecordsInListOrderRunToTheEndWithTheListBackInFileOrder)
             answerRight();
     }
     EXPECT_EQ(posed, (Lines{sjis("問題1"), sjis("問題2"), sjis("問題3")}));
-    EXPECT_EQ(form().QuestionList.get(1), sjis("問題1")) << "answered records are at the end, in answer order";
-    EXPECT_EQ(form().ActiveLines, 1);
+    EXPECT_EQ(drill().questionList().get(1), sjis("問題1")) << "answered records are at the end, in answer order";
+    EXPECT_EQ(drill().activeLines(), 1);
 
     click(form().NEXT);
 
@@ -92,8 +92,8 @@ TEST_F(DrillTest, ThreeRecordsInListOrderRunToTheEndWithTheListBackInFileOrder)
     EXPECT_EQ(form().seikai->caption(), "2");
     EXPECT_EQ(form().Label8->caption(), "1");
     EXPECT_EQ(form().pst->caption(), "66");
-    EXPECT_TRUE(form().QuestionList == fileOrder);
-    EXPECT_EQ(form().ActiveLines, fileOrder.count());
+    EXPECT_TRUE(drill().questionList() == fileOrder);
+    EXPECT_EQ(drill().activeLines(), fileOrder.count());
 
     EXPECT_TRUE(form().NEXT->isEnabled());
     EXPECT_EQ(form().NEXT->caption(), "Start");
@@ -182,7 +182,7 @@ TEST_F(DrillTest, LimitTextsWithoutAPositiveNumberEndTheDrillAtOnce)
 {
     for (const char* text : {"abc", "0", "-3"}) {
         SCOPED_TRACE(text);
-        MainWindow window;
+        Program window;
         window.openNumbered(2);
         window.typeLimit(text);
         window.click(window.form().NEXT);
@@ -195,9 +195,9 @@ TEST_F(DrillTest, ALimitAppliesToTheDrillUntilTheResultsWindowCloses)
 {
     openNumbered(3);
     form().ComboBox1->setCurrentIndex(0); // chooses "10" from the list
-    EXPECT_EQ(form().ActiveLines, 34) << "a limit above the record count keeps every record";
+    EXPECT_EQ(drill().activeLines(), 34) << "a limit above the record count keeps every record";
     typeLimit(" 2x");
-    EXPECT_EQ(form().ActiveLines, 23);
+    EXPECT_EQ(drill().activeLines(), 23);
 
     for (int question = 0; question < 2; ++question) {
         click(form().NEXT);
@@ -205,10 +205,10 @@ TEST_F(DrillTest, ALimitAppliesToTheDrillUntilTheResultsWindowCloses)
     }
     click(form().NEXT);
     EXPECT_EQ(form().monsu->caption(), "2");
-    EXPECT_EQ(form().ActiveLines, 23) << "the end of the drill applies the limit again";
+    EXPECT_EQ(drill().activeLines(), 23) << "the end of the drill applies the limit again";
 
     results().close();
-    EXPECT_EQ(form().ActiveLines, 34);
+    EXPECT_EQ(drill().activeLines(), 34);
     Lines posed;
     for (int question = 0; question < 3; ++question) {
         click(form().NEXT);
@@ -264,7 +264,7 @@ TEST_F(DrillTest, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
     std::vector<int32_t> values;
     for (int n = 1; n <= 28; ++n) {
         click(form().NEXT);
-        values.push_back(form().LayoutB);
+        values.push_back(drill().lastLayout());
         // The first six values leave 2, 1, 2, 2, 0, 1; the 28th is the first
         // negative one and takes the third deal.
         const int expectedColumn[] = {2, 1, 2, 2, 3, 1};
@@ -294,7 +294,7 @@ TEST_F(DrillTest, ClosingTheResultsWindowMidDrillPutsAskedRecordsBackInPlay)
     EXPECT_EQ(form().pst->caption(), "0");
     EXPECT_EQ(form().Label8->caption(), "0");
     EXPECT_EQ(form().soumon->caption(), "3");
-    EXPECT_EQ(form().ActiveLines, 34);
+    EXPECT_EQ(drill().activeLines(), 34);
 
     Lines posed{form().Label1->caption()};
     answerRight();
@@ -339,8 +339,8 @@ TEST_P(FailedOpenTest, LeavesTheDrillAsItWas)
     openNumbered(2);
     click(form().NEXT);
     answerWrong();
-    const LineList questions = form().QuestionList;
-    const std::string fileName = form().FileName;
+    const LineList questions = drill().questionList();
+    const std::string fileName = drill().fileName();
     const Lines log = logLines();
 
     const std::string badPath = folder.file(missingFile ? "missing.plv" : "empty.plv");
@@ -351,8 +351,8 @@ TEST_P(FailedOpenTest, LeavesTheDrillAsItWas)
     const QString expectedError = missingFile ? QString::fromStdString(cannotOpenError(badPath).what())
                                               : QString::fromStdString(listIndexError(0).what());
     EXPECT_EQ(test.errors.texts, QStringList{expectedError});
-    EXPECT_TRUE(form().QuestionList == questions);
-    EXPECT_EQ(form().FileName, fileName);
+    EXPECT_TRUE(drill().questionList() == questions);
+    EXPECT_EQ(drill().fileName(), fileName);
     EXPECT_EQ(form().caption(), " Kavri Rura - Numbers");
     EXPECT_EQ(form().Label1->caption(), sjis("問題1"));
     EXPECT_TRUE(form().NEXT->isEnabled());

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/form1.h"
 #include "toolkit/look.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class FontTest : public testing::Test, public MainWindow {
+class FontTest : public testing::Test, public Program {
 protected:
     // Label2 and the eight answer buttons.
     std::vector<QWidget*> englishTexts()
@@ -43,7 +43,6 @@ TEST_F(FontTest, EnglishSizesGoToTheAnswerAndAllEightButtons)
         {form().N122, 12}, {form().N142, 14}, {form().N162, 16}, {form().N171, 18}, {form().N202, 20}};
     for (const auto& [item, points] : items) {
         item->action()->trigger();
-        EXPECT_EQ(form().EnglishFontSize, points);
         for (QWidget* text : englishTexts())
             EXPECT_EQ(text->font().pixelSize(), look::pointsToPixels(points)) << text->objectName().toStdString();
     }

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/form1.h"
 #include "toolkit/display_text.h"
@@ -34,7 +34,7 @@ Record recordOf(const std::string& start, const Lines& pieces, const std::string
 // The program with its main window active and keys delivered as the keyboard
 // delivers them: to the focused control, passed on to the window when the
 // control leaves them.
-class KeyboardWindow : public MainWindow {
+class KeyboardWindow : public Program {
 public:
     KeyboardWindow()
     {

@@ -1,6 +1,6 @@
 // The program shows its main window before building the other three; they
 // must still be there the moment anything needs them.
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/plivor_app.h"
 #include "main/program_start.h"
@@ -66,17 +66,18 @@ TEST_F(NotYetCreated, ACommandThatNeedsOneCreatesAllInOrder)
     EXPECT_EQ(test.random.seeds.size(), 2u);
 }
 
-TEST_F(NotYetCreated, OpeningAFileLogsIntoAResultsWindowMadeForIt)
+TEST_F(NotYetCreated, OpeningAFileLogsBeforeTheResultsWindowExistsAndTheWindowShowsIt)
 {
     const std::string path = folder.file("one.plv");
     writeBytes(path, questionFile("One", {numberedRecord(1)}));
     test.dialogs.openAnswers.push_back(path);
     app.Form1->show();
     QTest::mouseClick(app.Form1->BitBtn1, Qt::LeftButton); // OPEN
-
-    ASSERT_NE(app.Form2, nullptr);
-    EXPECT_GE(app.Form2->Memo1->lineCount(), 1);
     EXPECT_TRUE(app.Form1->NEXT->isEnabled());
+    EXPECT_EQ(app.results.logLines().toVector(), (std::vector<std::string>{"Label2  Label3", ""}));
+
+    app.createOtherWindows();
+    EXPECT_EQ(app.Form2->Memo1->lines().toVector(), app.results.logLines().toVector());
 }
 
 TEST_F(NotYetCreated, ClosingTheProgramDoesNotBuildThem)

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/form1.h"
 #include "toolkit/display_text.h"
@@ -20,7 +20,7 @@ Record spoken(const std::string& japanese)
     return record;
 }
 
-class VoiceTest : public testing::Test, public MainWindow {
+class VoiceTest : public testing::Test, public Program {
 protected:
     void pose(const std::string& japanese)
     {
@@ -34,7 +34,7 @@ TEST(Voice, ARecordWithoutAVoiceHidesListenWhateverAutoPlaySays)
     for (const bool autoPlayStopped : {false, true}) {
         for (const std::string& japanese : {sjis("音声のない文"), std::string("/"), sjis("同じ/同じ")}) {
             SCOPED_TRACE(japanese + (autoPlayStopped ? ", auto-play stopped" : ", auto-play on"));
-            MainWindow window;
+            Program window;
             if (autoPlayStopped)
                 window.form().N4->action()->trigger();
             window.open(window.writeQuestionFile("voice.plv", "Voices", {spoken(japanese)}));
@@ -81,7 +81,7 @@ TEST_F(VoiceTest, ListenBeforeAnyQuestionDisablesItself)
     click(form().Button3);
 
     EXPECT_FALSE(form().Button3->isEnabled());
-    EXPECT_EQ(form().VoiceFile, sjis("音声なし"));
+    EXPECT_EQ(drill().voiceFile(), sjis("音声なし"));
     EXPECT_EQ(form().Label6->caption(), "2003");
     EXPECT_TRUE(test.sound.openedVoices.empty());
 
@@ -97,7 +97,7 @@ TEST_F(VoiceTest, AListenThatCannotOpenTheVoiceReportsItAndChangesNothing)
     click(form().Button3);
 
     EXPECT_EQ(test.errors.texts, QStringList{QStringLiteral("no such voice")});
-    EXPECT_EQ(form().VoiceFile, "missing.wav");
+    EXPECT_EQ(drill().voiceFile(), "missing.wav");
     EXPECT_TRUE(form().Button3->isEnabled());
     EXPECT_EQ(test.sound.voicePlays, 0);
 }

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "about/about_box.h"
 #include "editor/pliv_edit.h"
@@ -20,7 +20,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class WindowTest : public testing::Test, public MainWindow {
+class WindowTest : public testing::Test, public Program {
 protected:
     std::vector<TButton*> answerButtons()
     {
@@ -170,17 +170,17 @@ TEST_F(WindowTest, ResultAppendsAnInterimSummaryAndShowsTheResultsWindow)
 
 TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
 {
-    const std::vector<std::pair<const char*, std::function<void(MainWindow&)>>> ways{
-        {"CLOSE", [](MainWindow& w) { w.click(w.form().BitBtn2); }},
-        {"menu", [](MainWindow& w) { w.form().Close1->action()->trigger(); }},
-        {"close box", [](MainWindow& w) { w.form().close(); }},
+    const std::vector<std::pair<const char*, std::function<void(Program&)>>> ways{
+        {"CLOSE", [](Program& w) { w.click(w.form().BitBtn2); }},
+        {"menu", [](Program& w) { w.form().Close1->action()->trigger(); }},
+        {"close box", [](Program& w) { w.form().close(); }},
     };
     for (const auto& [what, closeWindow] : ways) {
         SCOPED_TRACE(what);
-        MainWindow window;
+        Program window;
         window.openNumbered(1);
         closeWindow(window);
-        EXPECT_TRUE(window.form().QuestionList.empty());
+        EXPECT_TRUE(window.drill().questionList().empty());
         EXPECT_TRUE(window.app.PlivEdit->EditList.empty());
         EXPECT_FALSE(window.form().isVisible());
     }
@@ -196,7 +196,7 @@ TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
 
     EXPECT_EQ(test.dialogs.unsavedQuestions.size(), 1);
     EXPECT_TRUE(form().isVisible());
-    EXPECT_EQ(form().QuestionList.count(), 12);
+    EXPECT_EQ(drill().questionList().count(), 12);
     EXPECT_EQ(app.PlivEdit->EditList.count(), 12);
 }
 

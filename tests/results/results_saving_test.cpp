@@ -33,7 +33,7 @@ protected:
     std::vector<std::string> filesInDir() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             names.push_back(entry.path().filename().string());
         return names;
     }
@@ -41,19 +41,17 @@ protected:
 
 TEST_F(ResultsSavingTest, SavesWhatTheBoxHoldsUnderTheNameAsTyped)
 {
-    form2.Memo1->appendLine("2026/12/15  13:14:15");
-    form2.Memo1->appendLine("");
+    app.results.appendToLog({"2026/12/15  13:14:15", ""});
     form2.Memo1->moveCursor(QTextCursor::End);
     typeText(form2.Memo1, QStringLiteral("よし"));
-    form2.Memo2->appendLine("\x8c\x8b\x89\xca/voice.wav");
-    form2.Memo2->appendLine("I am a boy.");
+    app.results.addWrongAnswer({"\x8c\x8b\x89\xca/voice.wav", "I am a boy."});
 
     const std::string expected[] = {"2026/12/15  13:14:15\r\n\x82\xe6\x82\xb5\r\n",
                                     "Memo2\r\n\x8c\x8b\x89\xca/voice.wav\r\nI am a boy.\r\n"};
     for (size_t i = 0; i < std::size(kSaveButtons); ++i) {
         const SaveButton& save = kSaveButtons[i];
         SCOPED_TRACE(save.name);
-        const std::string path = dir.file(std::string("saved-") + save.name);
+        const std::string path = folder.file(std::string("saved-") + save.name);
         test.dialogs.saveAnswers.push_back(path);
 
         click(save);
@@ -71,7 +69,7 @@ TEST_F(ResultsSavingTest, SavesWhatTheBoxHoldsUnderTheNameAsTyped)
 
 TEST_F(ResultsSavingTest, CancellingWritesNothing)
 {
-    form2.Memo1->appendLine("entry");
+    app.results.appendToLog({"entry"});
     for (const SaveButton& save : kSaveButtons) {
         SCOPED_TRACE(save.name);
         click(save);
@@ -83,8 +81,8 @@ TEST_F(ResultsSavingTest, CancellingWritesNothing)
 
 TEST_F(ResultsSavingTest, APathThatCannotBeWrittenShowsTheCreateErrorAndKeepsTheLines)
 {
-    form2.Memo1->appendLine("entry");
-    const std::string path = dir.file("missing-folder/out.txt");
+    app.results.appendToLog({"entry"});
+    const std::string path = folder.file("missing-folder/out.txt");
     for (const SaveButton& save : kSaveButtons) {
         SCOPED_TRACE(save.name);
         const std::vector<std::string> before = linesOf(*(form2.*save.memo));

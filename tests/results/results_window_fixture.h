@@ -1,21 +1,16 @@
 #pragma once
 
-#include "main/plivor_app.h"
-#include "support/test_platform.h"
+#include "support/program_fixture.h"
 #include "toolkit/t_memo.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// A fresh application in a temporary working folder; the results window under test.
-class ResultsWindowTest : public testing::Test {
+// The program fixture with the results window under test.
+class ResultsWindowTest : public testing::Test, public Program {
 protected:
-    ScopedTempDir dir;
-    TestPlatform test;
-    PlivorApp app{test.platform};
-    TForm1& form1 = *app.Form1;
-    TForm2& form2 = *app.Form2;
+    TForm2& form2 = results();
 
     static std::vector<std::string> linesOf(const TMemo& memo) { return memo.lines().toVector(); }
 };

@@ -2,7 +2,9 @@
 
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -12,14 +14,17 @@ namespace {
 
 const std::string kRestartLine = "\x8c\x8b\x89\xca"; // 結果
 
-TEST_F(ResultsWindowTest, StartsHiddenWithItsInitialTexts)
+TEST(ResultsWindow, StartsHiddenWithItsInitialTexts)
 {
+    TestPlatform test;
+    PlivorApp app(test.platform);
+    const TForm2& form2 = *app.Form2;
     EXPECT_FALSE(form2.isVisible());
     EXPECT_EQ(form2.caption(), " \x82\x6f\x82\x6b\x82\x68\x82\x75\x82\x6e\x82\x71 \x82\x51\x81\x44\x82\x52");
     EXPECT_EQ(form2.Label2->caption(), "Label2");
     EXPECT_EQ(form2.Label3->caption(), "Label3");
     EXPECT_EQ(form2.Memo1->lineCount(), 0);
-    EXPECT_EQ(linesOf(*form2.Memo2), std::vector<std::string>{"Memo2"});
+    EXPECT_EQ(form2.Memo2->lines().toVector(), std::vector<std::string>{"Memo2"});
     EXPECT_FALSE(form2.Memo2->isVisibleTo(&form2));
     EXPECT_FALSE(form2.Button1->isEnabled());
     EXPECT_FALSE(form2.BitBtn3->isEnabled());
@@ -95,33 +100,29 @@ TEST_F(ResultsWindowTest, ClockTimeStaysInItsPlaceUnlessTheDateWouldRunIntoIt)
 
 struct ClearCase {
     const char* name;
-    std::function<void(TForm2&)> fill;
+    std::function<void(PlivorApp&)> fill;
     std::vector<std::string> expected;
 };
 
 TEST(ResultsLogClear, RestartsANonEmptyLogAndLeavesAnEmptyOneEmpty)
 {
     const ClearCase cases[] = {
-        {"empty log", [](TForm2&) {}, {}},
-        {"log of entries",
-         [](TForm2& f) {
-             f.Memo1->appendLine("2026/12/15  13:14:15");
-             f.Memo1->appendLine("");
-         },
+        {"empty log", [](PlivorApp&) {}, {}},
+        {"log of entries", [](PlivorApp& a) { a.results.appendToLog({"2026/12/15  13:14:15", ""}); }, {kRestartLine}},
+        {"one empty line", [](PlivorApp& a) { a.results.appendToLog({""}); }, {kRestartLine}},
+        {"text the learner typed", [](PlivorApp& a) { typeText(a.Form2->Memo1, QStringLiteral("memo")); },
          {kRestartLine}},
-        {"one empty line", [](TForm2& f) { f.Memo1->appendLine(""); }, {kRestartLine}},
-        {"text the learner typed", [](TForm2& f) { typeText(f.Memo1, QStringLiteral("memo")); }, {kRestartLine}},
         {"typed text code page 932 cannot hold",
-         [](TForm2& f) { typeText(f.Memo1, QStringLiteral("\U0001F600")); },
-         {kRestartLine}},
+         [](PlivorApp& a) { typeText(a.Form2->Memo1, QStringLiteral("\U0001F600")); }, {kRestartLine}},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestPlatform test;
         PlivorApp app(test.platform);
-        c.fill(*app.Form2);
+        c.fill(app);
         app.Form2->Button2->click();
         EXPECT_EQ(app.Form2->Memo1->lines().toVector(), c.expected);
+        EXPECT_EQ(app.results.logLines().toVector(), c.expected);
         EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join(' ').toStdString();
     }
 }
@@ -134,26 +135,42 @@ TEST_F(ResultsWindowTest, EveryWayOfClosingResetsTheScoreAndKeepsTheLists)
     };
     for (const auto& [name, closeWindow] : closings) {
         SCOPED_TRACE(name);
-        form1.QuestionList = LineList({"title", "a", "b", "c"});
-        form1.ActiveLines = 2;
-        form1.RecordStart = 3;
-        form1.AskedCount = 4;
-        form1.CorrectCount = 3;
-        form1.WrongCount = 1;
-        form2.Memo1->appendLine("entry");
-        form2.Button1->setEnabled(true);
+        // A drill with a wrong answer ended, then two of three questions of
+        // the next one answered, one right and one wrong; the second one
+        // picked at random from the two left.
+        openNumbered(3);
+        for (int question = 1; question <= 3; ++question) {
+            click(form().NEXT);
+            question == 1 ? answerWrong() : answerRight();
+        }
+        click(form().NEXT);
+        ASSERT_TRUE(form2.Button1->isEnabled());
+        form().N3->action()->trigger();
+        test.random.draws = {0, 1};
+        click(form().NEXT);
+        answerRight();
+        click(form().NEXT);
+        answerWrong();
+        ASSERT_EQ(drill().askedCount(), 2);
+        ASSERT_EQ(drill().correctCount(), 1);
+        ASSERT_EQ(drill().wrongCount(), 2);
+        ASSERT_EQ(drill().recordStart(), 12);
+        ASSERT_EQ(drill().activeLines(), 12);
+        const std::vector<std::string> wrongAnswers = linesOf(*form2.Memo2);
+        form().N3->action()->trigger();
         form2.show();
 
         closeWindow();
 
         EXPECT_FALSE(form2.isVisible());
-        EXPECT_EQ(form1.AskedCount, 0);
-        EXPECT_EQ(form1.CorrectCount, 0);
-        EXPECT_EQ(form1.WrongCount, 0);
-        EXPECT_EQ(form1.RecordStart, 1);
-        EXPECT_EQ(form1.ActiveLines, 4);
-        EXPECT_EQ(linesOf(*form2.Memo1).back(), "entry");
-        EXPECT_EQ(linesOf(*form2.Memo2), std::vector<std::string>{"Memo2"});
+        EXPECT_EQ(drill().askedCount(), 0);
+        EXPECT_EQ(drill().correctCount(), 0);
+        EXPECT_EQ(drill().wrongCount(), 0);
+        EXPECT_EQ(drill().recordStart(), 1);
+        EXPECT_EQ(drill().activeLines(), 34);
+        EXPECT_EQ(linesOf(*form2.Memo1).back(), "");
+        EXPECT_EQ(linesOf(*form2.Memo1).size(), app.results.logLines().count());
+        EXPECT_EQ(linesOf(*form2.Memo2), wrongAnswers);
         EXPECT_TRUE(form2.Button1->isEnabled());
     }
 }

@@ -2,7 +2,7 @@
 // answers them, over many drills. In the sanitizer build it runs with leak
 // detection on, so anything the windows allocate per question and never free
 // is reported when the program ends.
-#include "main_window_fixture.h"
+#include "support/program_fixture.h"
 
 #include "main/form1.h"
 #include "results/form2.h"
@@ -29,7 +29,7 @@ constexpr std::array kWays{Way::Right,           Way::Wrong,            Way::Cle
                            Way::TakeBackThenRight, Way::RightReturnWrong, Way::WrongReturnRight,
                            Way::RightThenResult};
 
-class LeakSoak : public testing::Test, public MainWindow {
+class LeakSoak : public testing::Test, public Program {
 protected:
     // Answers the question on screen; returns how many times it was judged.
     int answer(Way way)
@@ -108,7 +108,7 @@ TEST_F(LeakSoak, TenThousandQuestionsAnsweredThroughTheWindows)
 {
     TForm1& f = form();
     openNumbered(kRecords);
-    const std::string questionFile = f.FileName;
+    const std::string questionFile = drill().fileName();
 
     int answered = 0;
     int judgings = 0;

@@ -1,6 +1,6 @@
 #include "test_platform.h"
 
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "support/test_platform.h"
 #include "toolkit/handler_guard.h"
 

@@ -1,7 +1,7 @@
 #include "data/answer_joining.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "support/test_platform.h"
 #include "toolkit/sdl_sound.h"
 

@@ -1,6 +1,6 @@
 // Text reaches a box by many routes; whichever it took, the bytes a box returns
 // are those of the text it shows, and text nobody changed keeps its bytes.
-#include "data/toolkit_error.h"
+#include "data/program_error.h"
 #include "support/test_platform.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_combo_box.h"

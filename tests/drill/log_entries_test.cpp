@@ -1,4 +1,4 @@
-#include "results/results_log.h"
+#include "drill/log_entries.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,17 +22,17 @@ struct LogCase {
 TEST(ResultsLogLines, AreWrittenByteForByte)
 {
     const LogCase cases[] = {
-        {"header", results_log::header("2026/12/15", "13:14:15"), {"2026/12/15  13:14:15", ""}},
+        {"header", log_entries::header("2026/12/15", "13:14:15"), {"2026/12/15  13:14:15", ""}},
         {"summary",
-         {results_log::summaryLine("2026/12/15", "9:05:01", "7", "12")},
+         {log_entries::summaryLine("2026/12/15", "9:05:01", "7", "12")},
          {"2026/12/15  9:05:01   " + kScoreLabel + "  7 / 12"}},
         {"right answer",
-         results_log::rightAnswer(kJapanese, "I am a boy."),
+         log_entries::rightAnswer(kJapanese, "I am a boy."),
          {kCircleMark + kJapanese, "   I am a boy.", ""}},
         {"wrong answer",
-         results_log::wrongAnswerFirstLines(kJapanese, "am I a boy."),
+         log_entries::wrongAnswerFirstLines(kJapanese, "am I a boy."),
          {" X " + kJapanese, " X am I a boy."}},
-        {"wrong answer correction", results_log::wrongAnswerCorrection("I am a boy."), {"   I am a boy.", ""}},
+        {"wrong answer correction", log_entries::wrongAnswerCorrection("I am a boy."), {"   I am a boy.", ""}},
     };
     for (const LogCase& c : cases) {
         SCOPED_TRACE(c.name);

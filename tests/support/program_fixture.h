@@ -1,9 +1,9 @@
 #pragma once
 
 #include "main/plivor_app.h"
+#include "support/records.h"
 #include "support/test_platform.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,31 +11,16 @@ class TButton;
 class TLabel;
 class QWidget;
 
-// One question of a fixture file, in code page 932 bytes.
-struct Record {
-    std::string japanese;
-    std::string english;
-    std::array<std::string, 7> choices;
-    std::string sentenceEnd;
-    std::string sentenceStart;
-
-    std::vector<std::string> lines() const;
-};
-
-// "問題<n>" answered right by "Answer", "<n>", "is", "right", ".": "Answer <n> is right."
-Record numberedRecord(int n);
-
-// A question file: the title line, then the records, CR LF after every line.
-std::string questionFile(const std::string& title, const std::vector<Record>& records);
-
 // A fresh program on scripted seams, working in a temporary folder, with the
-// main window shown and the results window's clock at 2026/12/15 13:14:15.
-class MainWindow {
+// main window shown and the clock of the results at 2026/12/15 13:14:15: the
+// fixture of every window test.
+class Program {
 public:
-    MainWindow();
+    Program();
 
     TForm1& form() { return *app.Form1; }
     TForm2& results() { return *app.Form2; }
+    Drill& drill() { return app.drill; }
 
     // Writes a question file into the working folder and returns its path.
     std::string writeQuestionFile(const std::string& name, const std::string& title,

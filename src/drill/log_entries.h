@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-// The lines of the results log, as code page 932 bytes. Date and time are the
-// results window's clock captions at the moment of writing.
-namespace results_log {
+// The entries of the results log, as code page 932 bytes. Date and time are
+// the clock reading of the results window at the moment of writing.
+namespace log_entries {
 
 // Opening a question file: date, two spaces, time; then an empty line.
 std::vector<std::string> header(const std::string& date, const std::string& time);
@@ -21,4 +21,4 @@ std::vector<std::string> rightAnswer(const std::string& japanese, const std::str
 std::vector<std::string> wrongAnswerFirstLines(const std::string& japanese, const std::string& answer);
 std::vector<std::string> wrongAnswerCorrection(const std::string& english);
 
-} // namespace results_log
+} // namespace log_entries

@@ -1,6 +1,6 @@
-#include "main/question_limit.h"
+#include "drill/question_limit.h"
 
-#include "toolkit/display_text.h"
+#include "data/cp932.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -15,8 +15,8 @@ TEST(QuestionLimit, ReadsTheIntegerAtTheStartOfTheText)
     const std::vector<std::pair<std::string, int32_t>> cases{
         {"", 0},
         {"abc", 0},
-        {sjis("出題"), 0},
-        {sjis("１２"), 0}, // full-width digits are not digits
+        {cp932::fromUtf8("出題"), 0},
+        {cp932::fromUtf8("１２"), 0}, // full-width digits are not digits
         {"0", 0},
         {"-3", -3},
         {" 12x", 12},

@@ -1,4 +1,4 @@
-#include "toolkit_error.h"
+#include "program_error.h"
 
 ToolkitError listIndexError(long long index)
 {

@@ -1,8 +1,8 @@
-#include "results_log.h"
+#include "log_entries.h"
 
-#include "toolkit/display_text.h"
+#include "data/cp932.h"
 
-namespace results_log {
+namespace log_entries {
 
 std::vector<std::string> header(const std::string& date, const std::string& time)
 {
@@ -12,13 +12,13 @@ std::vector<std::string> header(const std::string& date, const std::string& time
 std::string summaryLine(const std::string& date, const std::string& time, const std::string& right,
                         const std::string& asked)
 {
-    static const std::string label = sjis("正答数／出題数  ");
+    static const std::string label = cp932::fromUtf8("正答数／出題数  ");
     return date + "  " + time + "   " + label + right + " / " + asked;
 }
 
 std::vector<std::string> rightAnswer(const std::string& japanese, const std::string& answer)
 {
-    static const std::string mark = sjis(" ○ ");
+    static const std::string mark = cp932::fromUtf8(" ○ ");
     return {mark + japanese, "   " + answer, ""};
 }
 
@@ -32,4 +32,4 @@ std::vector<std::string> wrongAnswerCorrection(const std::string& english)
     return {"   " + english, ""};
 }
 
-} // namespace results_log
+} // namespace log_entries

@@ -1,4 +1,4 @@
-#include "main_window_fixture.h"
+#include "program_fixture.h"
 
 #include "main/form1.h"
 #include "results/form2.h"
@@ -12,40 +12,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-std::vector<std::string> Record::lines() const
+Program::Program()
 {
-    std::vector<std::string> result{japanese, english};
-    result.insert(result.end(), choices.begin(), choices.end());
-    result.push_back(sentenceEnd);
-    result.push_back(sentenceStart);
-    return result;
-}
-
-Record numberedRecord(int n)
-{
-    const std::string number = std::to_string(n);
-    return {sjis("問題") + number, "Answer " + number + " is right.", {number, "is", "right", "", "", "", ""}, ".",
-            "Answer"};
-}
-
-std::string questionFile(const std::string& title, const std::vector<Record>& records)
-{
-    std::string bytes = title + "\r\n";
-    for (const Record& record : records)
-        for (const std::string& line : record.lines())
-            bytes += line + "\r\n";
-    return bytes;
-}
-
-MainWindow::MainWindow()
-{
-    // The clock's captions stamp the log.
-    app.Form2->Label2->setCaption("2026/12/15");
-    app.Form2->Label3->setCaption("13:14:15");
+    // The clock's reading stamps the log.
+    app.results.setClock("2026/12/15", "13:14:15");
     app.Form1->show();
 }
 
-std::string MainWindow::writeQuestionFile(const std::string& name, const std::string& title,
+std::string Program::writeQuestionFile(const std::string& name, const std::string& title,
                                               const std::vector<Record>& records)
 {
     const std::string path = folder.file(name);
@@ -53,13 +27,13 @@ std::string MainWindow::writeQuestionFile(const std::string& name, const std::st
     return path;
 }
 
-void MainWindow::open(const std::string& path)
+void Program::open(const std::string& path)
 {
     test.dialogs.openAnswers.push_back(path);
     click(form().BitBtn1);
 }
 
-void MainWindow::openNumbered(int count)
+void Program::openNumbered(int count)
 {
     std::vector<Record> records;
     for (int n = 1; n <= count; ++n)
@@ -67,19 +41,19 @@ void MainWindow::openNumbered(int count)
     open(writeQuestionFile("numbered.plv", "Numbers", records));
 }
 
-void MainWindow::click(QWidget* widget)
+void Program::click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void MainWindow::typeLimit(const std::string& utf8)
+void Program::typeLimit(const std::string& utf8)
 {
     QLineEdit* edit = form().ComboBox1->lineEdit();
     edit->selectAll();
     typeText(edit, QString::fromStdString(utf8));
 }
 
-TButton* MainWindow::pieceButton(const std::string& piece)
+TButton* Program::pieceButton(const std::string& piece)
 {
     TForm1& f = form();
     for (TButton* button : {f.Btn1, f.Btn2, f.Btn3, f.Btn4, f.Btn5, f.Btn6, f.Btn8})
@@ -89,35 +63,35 @@ TButton* MainWindow::pieceButton(const std::string& piece)
     return f.Btn1;
 }
 
-void MainWindow::answer(const std::vector<std::string>& pieces)
+void Program::answer(const std::vector<std::string>& pieces)
 {
     for (const std::string& piece : pieces)
         click(pieceButton(piece));
     click(form().Btn7);
 }
 
-void MainWindow::answerRight()
+void Program::answerRight()
 {
     const std::string number = form().Label1->caption().substr(sjis("問題").size());
     answer({number, "is", "right"});
 }
 
-void MainWindow::answerWrong()
+void Program::answerWrong()
 {
     answer({"is"});
 }
 
-std::vector<std::string> MainWindow::logLines()
+std::vector<std::string> Program::logLines()
 {
     return results().Memo1->lines().toVector();
 }
 
-std::vector<std::string> MainWindow::wrongAnswerLines()
+std::vector<std::string> Program::wrongAnswerLines()
 {
     return results().Memo2->lines().toVector();
 }
 
-std::vector<std::string> MainWindow::pieceCaptions()
+std::vector<std::string> Program::pieceCaptions()
 {
     TForm1& f = form();
     std::vector<std::string> captions;

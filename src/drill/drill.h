@@ -1,0 +1,152 @@
+#pragma once
+
+#include "data/line_list.h"
+#include "drill/drill_listener.h"
+#include "drill/drill_screen.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+class DrillDevices;
+class Results;
+
+// The drill of the main window, without any window: the question list and the
+// records still in play, the question on screen and the answer being built,
+// the verdict and the counters, the layout sequence that deals the pieces, the
+// question-count limit, the end of a drill and the retry. Its operations are
+// what the learner does; after each the listeners are told, and the window
+// draws screen().
+class Drill {
+public:
+    Drill(Results& results, DrillDevices& devices);
+
+    void addListener(DrillListener& listener);
+    void removeListener(DrillListener& listener);
+
+    // --- What the learner does.
+    // OPEN: loads the question file and resets the score. A file that cannot be
+    // read or holds no line throws and leaves the drill as it was.
+    void open(const std::string& path);
+    // START or NEXT: poses the next question, or ends the drill when none is left.
+    void next();
+    // A piece button, by its place in the grid (0 to 6).
+    void pressPiece(int place);
+    // The sentence end: completes the answer, judges it, takes the record out of play.
+    void completeAnswer();
+    // Backspace: takes back the last piece of the attempt still open; false when
+    // there is none.
+    bool takeBackPiece();
+    // CLEAR: starts the attempt again.
+    void clearAnswer();
+    // Return: reopens the judged question for another answer.
+    void reopen();
+    // Listen!: plays the question's voice.
+    void listen();
+    // The question-count box's text, at every change the learner makes.
+    void setQuestionLimit(const std::string& text);
+    void toggleListOrder();
+    void toggleAutoPlay();
+    // Result: logs the score so far.
+    void reportScore();
+    // Counters and score to 0, every record back in play.
+    void resetScore();
+    // A retry drills these lines (a question file) instead of the file opened
+    // last, which comes back at the end of the drill.
+    void retry(LineList questions);
+    // The program ends: the question list is let go.
+    void releaseQuestions();
+
+    // --- What is there to see.
+    const DrillScreen& screen() const { return screen_; }
+    const LineList& questionList() const { return questionList_; }
+    // The question file opened last, and its folder (empty for the current one).
+    const std::string& fileName() const { return fileName_; }
+    std::string fileFolder() const;
+    // Leading lines of the question list still in play.
+    int32_t activeLines() const { return activeLines_; }
+    int32_t recordStart() const { return recordStart_; }
+    int32_t askedCount() const { return askedCount_; }
+    int32_t correctCount() const { return correctCount_; }
+    int32_t wrongCount() const { return wrongCount_; }
+    // The voice file of the question on screen, or "音声なし".
+    const std::string& voiceFile() const { return voiceFile_; }
+    bool canTakeBack() const;
+    // The layout sequence's value that dealt the last question: 7073 for the
+    // first question of the program's run; never reset.
+    int32_t lastLayout() const { return layoutB_; }
+
+private:
+    // Marks an operation: once the outermost one has ended, also by an error,
+    // the listeners are told that the drill changed.
+    class Operation {
+    public:
+        explicit Operation(Drill& drill) : drill_(drill) { ++drill_.operationDepth_; }
+        ~Operation()
+        {
+            if (--drill_.operationDepth_ == 0)
+                drill_.tell([](DrillListener& listener) { listener.drillChanged(); });
+        }
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        Drill& drill_;
+    };
+    void tell(const std::function<void(DrillListener&)>& event);
+
+    void poseQuestion();
+    void prepareVoice();
+    int32_t nextLayout();
+    void dealPieces(int32_t layout);
+    void endDrill();
+    void judgeAnswer();
+    void rotateRecord();
+    bool posedRecordStillInList() const;
+    void applyQuestionLimit();
+    void showPercentage();
+    void appendSummary();
+    DrillScreen::Score& score();
+    void enablePieces(bool enabled);
+
+    Results& results_;
+    DrillDevices& devices_;
+    std::vector<DrillListener*> listeners_;
+    int operationDepth_ = 0;
+
+    DrillScreen screen_;
+    LineList questionList_;
+    std::string fileName_;
+    // Each unasked record's place in the list as loaded, in list order.
+    std::vector<int32_t> recordNumbers_;
+    int32_t activeLines_ = 0;
+    int32_t recordStart_ = 0;
+    int32_t askedCount_ = 0;
+    int32_t correctCount_ = 0;
+    int32_t wrongCount_ = 0;
+    int32_t layoutA_ = 5781;
+    int32_t layoutB_ = 1275;
+    std::string limitText_;
+    std::string sentenceStart_;
+    std::string japaneseText_;
+    std::string voiceFile_;
+
+    // The question on screen: its lines as posed, where it stood, its number,
+    // and whether it has already left the drill.
+    std::vector<std::string> posedRecord_;
+    int32_t posedRecordStart_ = 0;
+    int32_t posedRecordNumber_ = 0;
+    bool posedRecordRotated_ = false;
+    // A voice that failed to start while a question was posed; reported once
+    // the question is completely on screen.
+    std::exception_ptr pendingVoiceError_;
+
+    // The pieces pressed in the attempt open, with the answer before each.
+    struct PiecePress {
+        std::string answerBefore;
+        int place;
+    };
+    std::vector<PiecePress> piecePresses_;
+};

@@ -1,0 +1,158 @@
+// Building the answer from the pieces, completing it, and judging it.
+
+#include "drill.h"
+
+#include "data/answer_joining.h"
+#include "data/cp932.h"
+#include "data/question_file.h"
+#include "drill/drill_devices.h"
+#include "drill/drill_listener.h"
+#include "drill/log_entries.h"
+#include "drill/results.h"
+
+using question::RecordLines;
+
+namespace {
+
+// The English line shows it for a right answer; Return recognises a right
+// verdict by it.
+const std::string& rightVerdict()
+{
+    static const std::string verdict = cp932::fromUtf8("       正 解");
+    return verdict;
+}
+
+} // namespace
+
+void Drill::enablePieces(bool enabled)
+{
+    for (DrillScreen::Button& piece : screen_.pieces)
+        piece.enabled = enabled;
+    screen_.sentenceEndEnabled = enabled;
+}
+
+void Drill::pressPiece(int place)
+{
+    Operation operation(*this);
+    DrillScreen::Button& piece = screen_.pieces.at(static_cast<size_t>(place));
+    piecePresses_.push_back({screen_.answer, place});
+    screen_.answer = answer::joinPiece(screen_.answer, piece.text);
+    piece.enabled = false;
+}
+
+bool Drill::canTakeBack() const
+{
+    // Only within an attempt still open: its sentence end not yet pressed.
+    return screen_.sentenceEndEnabled && !piecePresses_.empty();
+}
+
+bool Drill::takeBackPiece()
+{
+    if (!canTakeBack())
+        return false;
+    Operation operation(*this);
+    const PiecePress last = piecePresses_.back();
+    piecePresses_.pop_back();
+    screen_.answer = last.answerBefore;
+    screen_.pieces.at(static_cast<size_t>(last.place)).enabled = true;
+    return true;
+}
+
+void Drill::completeAnswer()
+{
+    Operation operation(*this);
+    piecePresses_.clear();
+    screen_.limitBoxEnabled = false;
+    screen_.answer = answer::joinSentenceEnd(screen_.answer, screen_.sentenceEndText.value_or(std::string()));
+    tell([](DrillListener& listener) { listener.answerCompleted(); });
+    screen_.nextEnabled = true;
+    screen_.resultEnabled = true;
+    screen_.clearEnabled = false;
+    score().asked = askedCount_;
+    judgeAnswer();
+    screen_.reopenEnabled = true;
+    // The question on screen leaves the drill once. Completing it again after
+    // Return, or after the score was reset while it was on screen (RecordStart
+    // back at 1, or another list loaded by a retry), must never take a record
+    // out of the drill that was not posed.
+    if (!posedRecordRotated_ && posedRecordStillInList()) {
+        recordStart_ = posedRecordStart_;
+        rotateRecord();
+    }
+    posedRecordRotated_ = true;
+}
+
+bool Drill::posedRecordStillInList() const
+{
+    if (posedRecordStart_ < 1 || posedRecordStart_ + RecordLines > questionList_.count())
+        return false;
+    for (int offset = 0; offset < RecordLines; ++offset)
+        if (questionList_.view(posedRecordStart_ + offset) != posedRecord_[static_cast<size_t>(offset)])
+            return false;
+    return true;
+}
+
+void Drill::judgeAnswer()
+{
+    const std::string japanese = screen_.banner.value_or(std::string());
+    const std::string english = screen_.englishLine.value_or(std::string());
+    const std::string given = screen_.answer;
+    const bool right = given == english;
+    if (right) {
+        screen_.englishCopy = english;
+        screen_.englishShown = true;
+        screen_.englishLine = rightVerdict();
+        results_.appendToLog(log_entries::rightAnswer(japanese, given));
+        ++correctCount_;
+        score().right = correctCount_;
+        devices_.playCue("seikai.wav");
+    } else {
+        ++wrongCount_;
+        score().wrong = wrongCount_;
+        devices_.playCue("gotou.wav");
+        results_.appendToLog(log_entries::wrongAnswerFirstLines(japanese, given));
+        screen_.englishShown = true;
+        results_.appendToLog(log_entries::wrongAnswerCorrection(english));
+        // The record of the question on screen, also when it has already been
+        // moved to the end of the list by an earlier completion.
+        results_.addWrongAnswer(posedRecord_);
+    }
+    showPercentage();
+    enablePieces(false);
+
+    const JudgedAnswer judged{posedRecordNumber_, posedRecord_, english, given, right};
+    tell([&judged](DrillListener& listener) { listener.answerJudged(judged); });
+}
+
+void Drill::showPercentage()
+{
+    // No question counted (the score was reset while a question was on
+    // screen): nothing to divide by.
+    score().percent = askedCount_ > 0 ? int64_t{correctCount_} * 100 / askedCount_ : 0;
+}
+
+void Drill::clearAnswer()
+{
+    Operation operation(*this);
+    piecePresses_.clear();
+    screen_.answer = sentenceStart_;
+    for (DrillScreen::Button& piece : screen_.pieces)
+        piece.enabled = true;
+}
+
+void Drill::reopen()
+{
+    Operation operation(*this);
+    piecePresses_.clear();
+    if (screen_.englishLine == rightVerdict()) {
+        --correctCount_;
+        score().right = correctCount_;
+        showPercentage();
+    }
+    screen_.answer = sentenceStart_;
+    enablePieces(true);
+    screen_.englishLine = screen_.englishCopy;
+    screen_.englishShown = false;
+    screen_.clearEnabled = true;
+    screen_.reopenEnabled = false;
+}

@@ -1,0 +1,71 @@
+// The owner of the results log and the wrong-answer list.
+
+#include "drill_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class ResultsTest : public testing::Test {
+protected:
+    WorkingFolder folder;
+    Results results;
+};
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(ResultsTest, TheLearnersEditsAreTakenBeforeTheLogGrowsOrIsSaved)
+{
+    results.appendToLog({"first", ""});
+    std::optional<LineList> edits = LineList({"typed over"});
+    results.setLearnerEdits([&edits] { return std::exchange(edits, std::nullopt); });
+    const int revision = results.logRevision();
+
+    results.appendToLog({"second"});
+    EXPECT_EQ(results.logLines().toVector(), (Lines{"typed over", "second"}));
+    EXPECT_EQ(results.logRevision(), revision);
+
+    edits = LineList({"typed again"});
+    results.saveLog("log.txt");
+    EXPECT_EQ(fileBytes("log.txt"), "typed again\r\n");
+}
+
+TEST_F(ResultsTest, RestartingTheLogLeavesOneLineAndRedrawsIt)
+{
+    results.appendToLog({"entry", ""});
+    const int revision = results.logRevision();
+    results.restartLog();
+    EXPECT_EQ(results.logLines().toVector(), Lines{cp932::fromUtf8("結果")});
+    EXPECT_NE(results.logRevision(), revision);
+}
+
+TEST_F(ResultsTest, TheEndOfADrillOffersTheRetryOnlyWithARecordAndAlwaysWritesDameTxt)
+{
+    results.closeDrill();
+    EXPECT_FALSE(results.retryOffered());
+    EXPECT_EQ(fileBytes("dame.txt"), "Memo2\r\n");
+
+    results.addWrongAnswer(numberedRecord(1).lines());
+    results.closeDrill();
+    EXPECT_TRUE(results.retryOffered());
+    EXPECT_EQ(results.readWrongAnswerFile().count(), 12);
+
+    results.startWrongAnswersAfresh();
+    EXPECT_EQ(results.wrongAnswers().toVector(), Lines{"Yarinaoshi"});
+    EXPECT_EQ(fileBytes("dame.txt"), "Yarinaoshi\r\n");
+    EXPECT_TRUE(results.retryOffered());
+}
+
+TEST_F(ResultsTest, ARetryWithoutDameTxtFailsWithTheOpenError)
+{
+    EXPECT_THROW(results.readWrongAnswerFile(), ToolkitError);
+}
+
+} // namespace
