@@ -112,6 +112,8 @@ public:
 
     // Drill.
     void BitBtn1Click();
+    // What OPEN does once its dialog has been confirmed with this path.
+    void openQuestionFile(const std::string& path);
     void ResetScore();
     void NEXTClick();
     int32_t NextLayout();

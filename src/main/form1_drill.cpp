@@ -26,19 +26,22 @@ void TForm1::BitBtn1Click()
     FileDialogRequest request;
     request.filter = QStringLiteral("問題ファイル(*.plv)|*.plv|すべて|*.*");
     const std::optional<std::string> path = platform().dialogs.openFile(this, request);
-    if (!path)
-        return;
+    if (path)
+        openQuestionFile(*path);
+}
 
+void TForm1::openQuestionFile(const std::string& path)
+{
     // A file that cannot be read or holds no line leaves the drill as it was:
     // no later end of a drill reloads a bad path, no drill runs on an empty list.
     LineList opened;
-    opened.loadFromFile(*path);
+    opened.loadFromFile(path);
     if (opened.empty())
         throw listIndexError(0);
 
     for (TButton* button : {Btn2, Btn3, Btn4, Btn5, Btn6, Btn1, Btn7, Btn8, Button3})
         button->setEnabled(false);
-    FileName = *path;
+    FileName = path;
     QuestionList = std::move(opened);
     const std::string title = QuestionList.get(0);
     setCaption(" Kavri Rura - " + title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QApplication;
@@ -14,6 +15,7 @@ class Sound;
 // until the main window closes; its exit code is returned.
 //
 // whenShown runs right after the main window has been shown, before the loop;
-// the start-up benchmark uses it to end the run there.
+// the start-up benchmark uses it to end the run there. A fileToOpen (from the
+// command line) is opened as OPEN opens it, right after the first paint.
 int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
-               const std::function<void(QWidget& mainWindow)>& whenShown = {});
+               const std::function<void(QWidget& mainWindow)>& whenShown = {}, const QString& fileToOpen = {});
