@@ -7,7 +7,7 @@
 
 bool installQtJapanese(QCoreApplication& application)
 {
-    // The file dialog's dates and file kinds follow the default locale.
+    // The file dialog names the kinds of files in the default locale's language.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -55,5 +55,5 @@ TEST_F(QtJapanese, FileDialogLabelsAndButtons)
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("開く(&O)"));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
-    EXPECT_EQ(QLocale().language(), QLocale::Japanese) << "for the dates in the file list";
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese) << "for the kinds of files in the list";
 }
