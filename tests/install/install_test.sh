@@ -17,13 +17,21 @@ program="$prefix/bin/plivor"
 sample="$prefix/share/plivor/samples/sample.plv"
 scratch="$(mktemp -d)"
 pids=()
+# Ends what the check started and waits for it: an X server still shutting
+# down would take its display's files away from the next one.
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Says what failed, with what the program wrote, and ends the check.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$scratch/program.log" ]; then sed 's/^/program: /' "$scratch/program.log" >&2; fi
+    exit 1
+}
 
 # expect_run STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the program
 # without a display; an empty pattern means no output at all on that stream.
