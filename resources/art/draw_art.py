@@ -4,10 +4,18 @@
   handpoint.xbm, handpoint_mask.xbm   the HANDPOINT cursor: 32 x 32 monochrome,
                                       a pointing hand, hot spot at x 7, y 1
   plivor.xpm                          the program icon: 32 x 32, 16 colours
+  hicolor/scalable/apps/plivor.svg    the same icon drawn with shapes, for the
+                                      desktop's scalable icon
+  hicolor/<n>x<n>/apps/plivor.png     those shapes painted at the desktop's
+                                      usual icon sizes (installed as they lie
+                                      into the hicolor icon theme)
 
 Run it again after changing a picture below; the outputs are committed.
 """
 
+import math
+import struct
+import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -152,12 +160,130 @@ def write_xpm(path, name, rows):
     path.write_text("\n".join(lines) + "\n")
 
 
+# The icon as shapes on the same 32 x 32 grid as the pixels above: the tile,
+# the "P" in blocks, the tick over its shadow, the three pieces with their
+# word strokes. Each shape is painted over the ones before it.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+class Rect:
+    def __init__(self, left, top, width, height, colour, radius=0.0):
+        self.left, self.top, self.width, self.height = left, top, width, height
+        self.colour, self.radius = colour, radius
+
+    def covers(self, x, y):
+        if not (self.left <= x < self.left + self.width and self.top <= y < self.top + self.height):
+            return False
+        r = self.radius
+        cx = min(max(x, self.left + r), self.left + self.width - r)
+        cy = min(max(y, self.top + r), self.top + self.height - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+    def svg(self):
+        rounding = f' rx="{self.radius:g}"' if self.radius else ""
+        return (f'<rect x="{self.left:g}" y="{self.top:g}" width="{self.width:g}" '
+                f'height="{self.height:g}"{rounding} fill="{self.colour}"/>')
+
+
+class Stroke:
+    def __init__(self, points, width, colour):
+        self.points, self.width, self.colour = points, width, colour
+
+    def covers(self, x, y):
+        half = self.width / 2
+        for (ax, ay), (bx, by) in zip(self.points, self.points[1:]):
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x - ax - t * dx, y - ay - t * dy) <= half:
+                return True
+        return False
+
+    def svg(self):
+        points = " ".join(f"{x:g},{y:g}" for x, y in self.points)
+        return (f'<polyline points="{points}" fill="none" stroke="{self.colour}" '
+                f'stroke-width="{self.width:g}" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def icon_shapes():
+    c = ICON_COLOURS
+    shapes = [Rect(0, 0, SIZE, SIZE, c["n"], 4), Rect(1, 1, SIZE - 2, SIZE - 2, c["t"], 3)]
+    glyph = ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."]
+    for gy, row in enumerate(glyph):
+        for gx, bit in enumerate(row):
+            if bit == "#":
+                shapes.append(Rect(5 + gx * 2, 4 + gy * 2, 2, 2, c["w"]))
+    tick = [(17.5, 11), (20.5, 14), (27.5, 7)]
+    shapes.append(Stroke([(x, y + 2) for x, y in tick], 1.8, c["m"]))
+    shapes.append(Stroke(tick, 1.8, c["r"]))
+    for index, fill in enumerate("yla"):
+        left = 4 + index * 8
+        shapes.append(Rect(left, 21, 7, 7, c["k"]))
+        shapes.append(Rect(left + 1, 22, 5, 5, c[fill]))
+        shapes.append(Rect(left + 2, 24, 3, 1, c["k"]))
+    return shapes
+
+
+def write_svg(path, shapes):
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+             f'viewBox="0 0 {SIZE} {SIZE}">']
+    lines += ["  " + shape.svg() for shape in shapes]
+    lines.append("</svg>")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text("\n".join(lines) + "\n")
+
+
+def paint(shapes, size):
+    """RGBA rows of the shapes at size x size, each pixel the mean of a grid of samples."""
+    samples = max(2, 64 // size)
+    unit = SIZE / size
+    rows = []
+    for py in range(size):
+        row = bytearray()
+        for px in range(size):
+            red = green = blue = alpha = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = (px + (sx + 0.5) / samples) * unit
+                    y = (py + (sy + 0.5) / samples) * unit
+                    colour = None
+                    for shape in shapes:
+                        if shape.covers(x, y):
+                            colour = shape.colour
+                    if colour:
+                        red += int(colour[1:3], 16)
+                        green += int(colour[3:5], 16)
+                        blue += int(colour[5:7], 16)
+                        alpha += 1
+            if alpha:
+                # Colour averaged over the covered samples, so edges do not darken.
+                row += bytes((red // alpha, green // alpha, blue // alpha, 255 * alpha // samples ** 2))
+            else:
+                row += bytes(4)
+        rows.append(bytes(row))
+    return rows
+
+
+def write_png(path, rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    size = len(rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
+
+
 def main():
     hand = padded(HAND)
     assert hand[HAND_HOT_SPOT[1]][HAND_HOT_SPOT[0]] == "#", "the hot spot is on the fingertip"
     write_xbm(HERE / "handpoint.xbm", "handpoint", hand, lambda c: c == "#", HAND_HOT_SPOT)
     write_xbm(HERE / "handpoint_mask.xbm", "handpoint_mask", hand, lambda c: c in "#.")
     write_xpm(HERE / "plivor.xpm", "plivor", icon_pixels())
+    shapes = icon_shapes()
+    write_svg(HERE / "hicolor" / "scalable" / "apps" / "plivor.svg", shapes)
+    for size in ICON_SIZES:
+        write_png(HERE / "hicolor" / f"{size}x{size}" / "apps" / "plivor.png", paint(shapes, size))
 
 
 if __name__ == "__main__":

@@ -72,7 +72,12 @@ void TForm1::BitBtn1Click()
     FileDialogRequest request;
     request.filter = QStringLiteral("問題ファイル(*.plv)|*.plv|すべて|*.*");
     if (const std::optional<std::string> path = platform().dialogs.openFile(this, request))
-        drill_.open(*path);
+        openQuestionFile(*path);
+}
+
+void TForm1::openQuestionFile(const std::string& path)
+{
+    drill_.open(path);
 }
 
 void TForm1::BitBtn5Click()

@@ -106,6 +106,9 @@ public:
     TMenuItem* Help2;
     TMenuItem* About1;
 
+    // What OPEN does once its dialog has been confirmed with this path.
+    void openQuestionFile(const std::string& path);
+
 protected:
     void FormClose() override;
     void closeEvent(QCloseEvent* event) override;

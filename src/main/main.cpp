@@ -1,20 +1,32 @@
+#include "main/command_line.h"
 #include "main/program_start.h"
+#include "main/sound_module_path.h"
 #include "toolkit/background_sound.h"
 #include "toolkit/qt_platform.h"
 
 #include <QApplication>
 #include <QFile>
 #include <exception>
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object exists, so that --help, --version
+    // and a wrong command line are answered without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = readCommandLine(arguments, std::cout, std::cerr);
+    if (command.exitStatus)
+        return *command.exitStatus;
+
     QApplication application(argc, argv);
     ErrorBox errorBox;
     try {
-        const QString module = QCoreApplication::applicationDirPath() + QStringLiteral("/" PLIVOR_SOUND_MODULE);
+        const QString module = soundModulePath(QCoreApplication::applicationDirPath());
         BackgroundSound sound(QFile::encodeName(module).toStdString());
         return runProgram(application, errorBox, sound,
-                          [&sound](QWidget& mainWindow) { sound.loadAfterFirstPaint(mainWindow); });
+                          [&sound](QWidget& mainWindow) { sound.loadAfterFirstPaint(mainWindow); }, command.file);
     } catch (const std::exception& error) {
         errorBox.showError(QString::fromStdString(error.what()));
         return 1;

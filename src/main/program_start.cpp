@@ -1,18 +1,22 @@
 #include "program_start.h"
 
 #include "about/program_icon.h"
+#include "main/command_line.h"
 #include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
+#include "toolkit/qt_japanese.h"
 #include "toolkit/qt_platform.h"
 
 #include <QApplication>
 
 int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
-               const std::function<void(QWidget&)>& whenShown)
+               const std::function<void(QWidget&)>& whenShown, const QString& fileToOpen)
 {
     QApplication::setApplicationName(QStringLiteral("plivor23"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.plivor.Plivor"));
+    installQtJapanese(application);
     application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
     look::installFonts();
     QApplication::setWindowIcon(programIcon());
@@ -28,7 +32,11 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     PlivorApp app(platform, PlivorApp::Start::MainWindowFirst);
     app.Form1->centreOnScreen();
     app.Form1->show();
-    afterFirstPaint(*app.Form1, [&app] { app.createOtherWindows(); });
+    afterFirstPaint(*app.Form1, [&] {
+        app.createOtherWindows();
+        if (!fileToOpen.isEmpty())
+            openFromCommandLine(*app.Form1, errors, fileToOpen);
+    });
     if (whenShown)
         whenShown(*app.Form1);
     return application.exec();

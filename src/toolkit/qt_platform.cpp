@@ -33,10 +33,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    // Relative names (voice files, "dame.txt") resolve beside the chosen file.
-    QDir::setCurrent(QFileInfo(chosen).absolutePath());
-    return QFile::encodeName(chosen).toStdString();
+    return acceptChosenFile(dialog.selectedFiles().constFirst());
 }
 
 std::string encodeOrIso(const QString& text, const QString& fallback)
@@ -61,6 +58,13 @@ QString qtFilter(const QString& filter)
         entries << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+std::string acceptChosenFile(const QString& chosen)
+{
+    const QFileInfo file(chosen);
+    QDir::setCurrent(file.absolutePath());
+    return QFile::encodeName(file.absoluteFilePath()).toStdString();
 }
 
 std::optional<std::string> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& request)

@@ -42,3 +42,8 @@ public:
 
 // Converts a "description|pattern|..." filter into Qt's form.
 QString qtFilter(const QString& filter);
+
+// Takes a file the learner has chosen (in a file dialog or on the command
+// line): from now on relative names (voice files, "dame.txt") resolve beside
+// it. Returns its absolute path in the file system's encoding.
+std::string acceptChosenFile(const QString& chosen);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <ostream>
+
+class ErrorSink;
+class TForm1;
+
+// The program's command line: plivor [--help] [--version] [FILE].
+struct CommandLine {
+    // Set when the program only answers (help, version, a wrong command line)
+    // and ends at once with this status.
+    std::optional<int> exitStatus;
+    // The question file to open at start; empty for none.
+    QString file;
+};
+
+// Reads the arguments (the program's name first). Help and version are written
+// to out with status 0; an unknown option or a second file is explained on err
+// with status 2.
+CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+// Opens the file named on the command line as OPEN opens a file whose dialog
+// has been confirmed; a file that cannot be opened is shown in the error box
+// and the program goes on.
+void openFromCommandLine(TForm1& mainWindow, ErrorSink& errors, const QString& file);
