@@ -5,6 +5,7 @@
 
 #include "data/cp932.h"
 #include "data/toolkit_error.h"
+#include "data/voice_names.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_menu_item.h"
@@ -45,8 +46,8 @@ void TForm1::Button3Click()
         return;
     }
     // The name is a file beside the question file (or an absolute path),
-    // whatever it looks like.
-    platform().sound.openVoice(cp932::toUtf8(VoiceFile));
+    // whatever it looks like, wherever a dialog has left the working folder.
+    platform().sound.openVoice(voice_names::voicePath(FileName, cp932::toUtf8(VoiceFile)));
     platform().sound.playVoice();
 }
 

@@ -5,9 +5,11 @@
 #include "toolkit/after_first_paint.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
+#include "toolkit/module_speech.h"
 #include "toolkit/qt_platform.h"
 
 #include <QApplication>
+#include <QFile>
 
 int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
                const std::function<void(QWidget&)>& whenShown)
@@ -22,7 +24,9 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     HelpWindow help;
     SystemClock clock;
     StandardRandom random;
-    Platform platform{dialogs, sound, shell, help, clock, random, errors};
+    ModuleSpeech speech(QFile::encodeName(QCoreApplication::applicationDirPath()
+                                          + QStringLiteral("/" PLIVOR_SPEECH_MODULE)).toStdString());
+    Platform platform{dialogs, sound, speech, shell, help, clock, random, errors};
     // The main window comes first; the other three are built while the
     // learner looks at it (or the moment it needs one of them).
     PlivorApp app(platform, PlivorApp::Start::MainWindowFirst);

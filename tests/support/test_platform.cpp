@@ -52,6 +52,35 @@ UnsavedChoice ScriptedDialogs::askToSaveChanges(QWidget*, const QString& questio
     return takeAnswer(unsavedAnswers, UnsavedChoice::Cancel);
 }
 
+bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
+{
+    replaceQuestions << question;
+    log_.add("replace-question");
+    return takeAnswer(replaceAnswers, false);
+}
+
+namespace {
+
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(std::vector<int>& steps, std::optional<int> cancelAfter) : steps_(steps), cancelAfter_(cancelAfter) {}
+    void setDone(int steps) override { steps_.push_back(steps); }
+    bool cancelled() override { return cancelAfter_ && !steps_.empty() && steps_.back() >= *cancelAfter_; }
+
+private:
+    std::vector<int>& steps_;
+    std::optional<int> cancelAfter_;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ScriptedDialogs::showProgress(QWidget*, const QString& label, int)
+{
+    progressLabels << label;
+    log_.add("progress");
+    return std::make_unique<ScriptedProgress>(progressSteps, cancelAfterSteps);
+}
+
 void RecordingSound::playCue(const std::string& fileName)
 {
     cues.push_back(fileName);

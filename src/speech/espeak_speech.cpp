@@ -1,0 +1,20 @@
+#include "espeak_speech.h"
+
+#include "data/toolkit_error.h"
+#include "voice_file.h"
+
+void EspeakSpeech::saveVoice(const std::string& englishUtf8, const SpeechStyle& style, const std::string& path)
+{
+    const std::lock_guard lock(speaking_);
+    if (!synth_)
+        synth_ = std::make_unique<EspeakSynth>(dataFolder_);
+    const SpokenAudio audio = synth_->speak(englishUtf8, style);
+    if (audio.samples.empty())
+        throw ToolkitError("この英文からは音声ができません");
+    voice_file::write(audio, path);
+}
+
+std::optional<std::string> EspeakSpeech::voiceFault(const std::string& path)
+{
+    return voice_file::fault(path);
+}
