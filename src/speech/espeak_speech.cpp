@@ -1,14 +1,12 @@
 #include "espeak_speech.h"
 
 #include "data/toolkit_error.h"
+#include "espeak_synth.h"
 #include "voice_file.h"
 
 void EspeakSpeech::saveVoice(const std::string& englishUtf8, const SpeechStyle& style, const std::string& path)
 {
-    const std::lock_guard lock(speaking_);
-    if (!synth_)
-        synth_ = std::make_unique<EspeakSynth>(dataFolder_);
-    const SpokenAudio audio = synth_->speak(englishUtf8, style);
+    const SpokenAudio audio = espeak_synth::speak(englishUtf8, style, dataFolder_);
     if (audio.samples.empty())
         throw ToolkitError("この英文からは音声ができません");
     voice_file::write(audio, path);

@@ -6,23 +6,18 @@
 #include <string>
 
 // eSpeak NG in its synchronous mode: a line of English becomes samples in
-// memory, nothing is played. The library has one global state, so only one
-// object may exist at a time and every call must come from one thread at a time.
-class EspeakSynth {
-public:
-    // dataFolder: espeak-ng's data (phonemes, dictionaries, voices); empty for
-    // the one the library was installed with.
-    explicit EspeakSynth(const std::string& dataFolder = {});
-    ~EspeakSynth();
-    EspeakSynth(const EspeakSynth&) = delete;
-    EspeakSynth& operator=(const EspeakSynth&) = delete;
+// memory, nothing is played. The library has one global state and cannot be
+// stopped and started again reliably (its stop waits for a thread that a
+// second start leaves waiting), so the process starts it once, the first time
+// a line is spoken, and keeps it; calls from several threads take turns.
+namespace espeak_synth {
 
-    // Throws a ToolkitError when the data or the English voice is missing.
-    SpokenAudio speak(const std::string& englishUtf8, const SpeechStyle& style);
+// dataFolder: espeak-ng's data (phonemes, dictionaries, voices) for the start;
+// empty for the data the library was installed with. Throws a ToolkitError
+// when the data or the English voice is missing; a later call tries again.
+SpokenAudio speak(const std::string& englishUtf8, const SpeechStyle& style, const std::string& dataFolder = {});
 
-private:
-    void chooseVoice(const SpeechStyle& style);
+// Whether this process has started the synthesizer.
+bool started();
 
-    int sampleRate_ = 0;
-    std::string voice_;
-};
+} // namespace espeak_synth

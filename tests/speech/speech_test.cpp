@@ -1,5 +1,6 @@
 #include "data/toolkit_error.h"
 #include "speech/espeak_speech.h"
+#include "speech/espeak_synth.h"
 #include "speech/voice_file.h"
 #include "support/read_only_folder.h"
 #include "support/test_platform.h"
@@ -105,6 +106,8 @@ TEST_F(SpeechTest, AFolderThatCannotBeWrittenFailsWithNothingChanged)
 
 TEST(SpeechData, WithoutEnglishVoiceDataTheErrorSaysWhatToInstall)
 {
+    if (espeak_synth::started())
+        GTEST_SKIP() << "the synthesizer starts once per process; CTest runs this test in a process of its own";
     ScopedTempDir dir;
     std::filesystem::create_directory(dir.file("no-data"));
     EspeakSpeech speech(dir.file("no-data"));
