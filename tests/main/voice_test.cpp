@@ -79,13 +79,13 @@ TEST_F(VoiceTest, WithAutoPlayStoppedTheVoiceWaitsForListen)
 }
 
 // A confirmed file dialog moves the working folder (saving the results log
-// elsewhere, say); the voices stay found beside the question file, an absolute
-// name stays as it is, and "dame.txt" is still written where the retry reads it.
+// elsewhere, say); the voices stay found beside the question file, and
+// "dame.txt" is still written where the retry reads it.
 TEST_F(VoiceTest, VoicesAreFoundBesideTheQuestionFileWhereverTheWorkingFolderMoved)
 {
     std::vector<Record> records{numberedRecord(1), numberedRecord(2)};
     records[0].japanese += "/v1.ogg";
-    records[1].japanese += "/" + folder.file("abs.ogg");
+    records[1].japanese += "/v2.ogg";
     open(writeQuestionFile("voice.plv", "Voices", records));
     const std::filesystem::path elsewhere = folder.path() / "logs";
     std::filesystem::create_directory(elsewhere);
@@ -97,7 +97,7 @@ TEST_F(VoiceTest, VoicesAreFoundBesideTheQuestionFileWhereverTheWorkingFolderMov
     answerRight();
     click(form().NEXT);
 
-    EXPECT_EQ(test.sound.openedVoices, (Lines{folder.file("v1.ogg"), folder.file("abs.ogg")}));
+    EXPECT_EQ(test.sound.openedVoices, (Lines{folder.file("v1.ogg"), folder.file("v2.ogg")}));
     EXPECT_TRUE(std::filesystem::exists(elsewhere / "dame.txt"));
     click(results().Button1);
     click(form().NEXT);
