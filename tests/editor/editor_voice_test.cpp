@@ -20,15 +20,6 @@ Lines spokenRecord(int number, const std::string& japanese, const std::string& e
     return lines;
 }
 
-std::vector<std::string> folderContents(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class EditorVoiceTest : public EditorTest {
 protected:
     const std::string run = sjis("私は毎朝走ります。");

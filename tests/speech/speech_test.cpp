@@ -26,15 +26,6 @@ double audibleSeconds(const SpokenAudio& audio)
     return static_cast<double>(last.base() - first) / audio.sampleRate;
 }
 
-std::vector<std::string> folderContents(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string failureOf(const std::function<void()>& call)
 {
     try {

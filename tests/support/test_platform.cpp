@@ -3,6 +3,7 @@
 #include "data/toolkit_error.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QWidget>
 #include <fstream>
@@ -166,6 +167,15 @@ std::string readBytes(const std::string& path)
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+std::vector<std::string> folderContents(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string voiceOpenFailure(Sound& sound, const std::string& path)

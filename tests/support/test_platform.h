@@ -147,6 +147,9 @@ private:
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 
+// The names in a folder, sorted.
+std::vector<std::string> folderContents(const std::filesystem::path& folder);
+
 // What opening the voice reports, or "(opened)".
 std::string voiceOpenFailure(Sound& sound, const std::string& path);
 
