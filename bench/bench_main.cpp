@@ -4,6 +4,7 @@
 #include "editor_bench.h"
 #include "file_bench.h"
 #include "generated_file.h"
+#include "speech_bench.h"
 #include "startup_bench.h"
 #include "toolkit/look.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
         look::installFonts();
         ok &= benchAnswerLatency(small, big);
         ok &= benchEditorCommands(big);
+        ok &= benchSpeech(folder);
     }
 
     std::filesystem::remove_all(folder);

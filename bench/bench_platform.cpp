@@ -14,6 +14,11 @@ std::optional<std::string> QueuedDialogs::openFile(QWidget*, const FileDialogReq
     return path;
 }
 
+std::unique_ptr<Progress> QueuedDialogs::showProgress(QWidget*, const QString&, int)
+{
+    return std::make_unique<SilentProgress>();
+}
+
 void CountingErrors::showError(const QString& text)
 {
     ++count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/help_window.h"
+#include "toolkit/module_speech.h"
 #include "toolkit/platform.h"
 #include "toolkit/qt_platform.h"
 
@@ -8,7 +9,7 @@
 #include <string>
 
 // The seams for driving the real windows in a benchmark: the real clock,
-// generator, shell and help, but no sound at all, open dialogs that return the
+// generator, shell, help and speech, but no sound at all, open dialogs that return the
 // paths queued for them, and errors counted instead of shown in a box.
 
 class NoSound : public Sound {
@@ -29,6 +30,15 @@ public:
     std::optional<std::string> saveFile(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     UnsavedChoice askToSaveChanges(QWidget*, const QString&) override { return UnsavedChoice::Discard; }
+    bool askToReplaceFile(QWidget*, const QString&) override { return true; }
+    std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
+};
+
+// Work shown as going on, never cancelled.
+class SilentProgress : public Progress {
+public:
+    void setDone(int) override {}
+    bool cancelled() override { return false; }
 };
 
 // A benchmark that met an error box has timed the wrong path: the errors are
@@ -42,10 +52,11 @@ public:
 struct BenchPlatform {
     QueuedDialogs dialogs;
     NoSound sound;
+    ModuleSpeech speech{PLIVOR_SPEECH_MODULE_PATH};
     DesktopShell shell;
     HelpWindow help;
     SystemClock clock;
     StandardRandom random;
     CountingErrors errors;
-    Platform platform{dialogs, sound, shell, help, clock, random, errors};
+    Platform platform{dialogs, sound, speech, shell, help, clock, random, errors};
 };

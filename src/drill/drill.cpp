@@ -6,6 +6,7 @@
 #include "data/cp932.h"
 #include "data/program_error.h"
 #include "data/question_file.h"
+#include "data/voice_names.h"
 #include "drill/drill_devices.h"
 #include "drill/drill_listener.h"
 #include "drill/log_entries.h"
@@ -217,7 +218,9 @@ void Drill::listen()
         screen_.listenEnabled = false;
         return;
     }
-    devices_.playVoice(voiceFile_);
+    // The name is a file beside the question file (or an absolute path),
+    // whatever it looks like, wherever a dialog has left the working folder.
+    devices_.playVoice(voice_names::voicePath(fileName_, cp932::toUtf8(voiceFile_)));
 }
 
 void Drill::endDrill()

@@ -12,8 +12,8 @@ public:
     virtual int32_t draw() = 0;
     // Plays a cue and returns only when it has ended; never reports a failure.
     virtual void playCue(const std::string& fileName) = 0;
-    // Opens the voice file (code page 932 name, as the question file gives it)
-    // and starts it, returning at once. Throws a ToolkitError with the sound
-    // system's text when it cannot be opened.
-    virtual void playVoice(const std::string& fileName) = 0;
+    // Opens the voice file (a path in the file system's encoding) and starts
+    // it, returning at once. Throws a ToolkitError with the sound system's text
+    // when it cannot be opened.
+    virtual void playVoice(const std::string& path) = 0;
 };

@@ -4,11 +4,15 @@
 #include "toolkit/t_edit.h"
 #include "toolkit/t_label.h"
 
+#include <QComboBox>
+#include <QSpinBox>
+
 TPlivEdit::TPlivEdit(Platform& platform) : TForm(platform, "PlivEdit  ")
 {
     createControls();
     createCheckStrip();
-    setFixedClientSize(671, 363 + kCheckStripHeight);
+    createVoiceStrip();
+    setFixedClientSize(671, 363 + kCheckStripHeight + kVoiceStripHeight);
     centreOnScreen();
     bindHandlers();
     FormCreate();
@@ -30,6 +34,15 @@ void TPlivEdit::bindHandlers()
     bind(SpeedButton1, [this] { SpeedButton1Click(); });
     bind(SpeedButton2, [this] { SpeedButton2Click(); });
     bind(NextUnanswerableButton, [this] { NextUnanswerableClick(); });
+    bind(MakeVoiceButton, [this] { MakeVoiceClick(); });
+    bind(MakeAllVoicesButton, [this] { MakeAllVoicesClick(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { showVoiceVerdict(); });
+    connect(VoiceAccentBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        speechStyle_.accent = index == 1 ? SpeechAccent::British : SpeechAccent::American;
+    });
+    connect(VoiceSpeedBox, &QSpinBox::valueChanged, this, [this](int wordsPerMinute) {
+        speechStyle_.wordsPerMinute = wordsPerMinute;
+    });
     // Typing, a record shown and a split all change these boxes.
     for (TEdit* joined : {Edit3, Edit12, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
         connect(joined, &QLineEdit::textChanged, this, [this] { showRecordVerdict(); });

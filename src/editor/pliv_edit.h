@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+class QComboBox;
 class QFrame;
 class QLabel;
+class QSpinBox;
 class TButton;
 class TEdit;
 class TLabel;
@@ -80,6 +84,13 @@ public:
     QLabel* RecordVerdictLabel;      // whether the boxes on screen make an answerable record
     QLabel* FileVerdictLabel;        // how many records of the list cannot be answered
     TButton* NextUnanswerableButton; // 次の要確認問題へ: the next of those records
+    QLabel* VoiceVerdictLabel;       // whether the voice file the record names can be played
+
+    // The voice strip at the bottom.
+    TButton* MakeVoiceButton;     // 音声作成: a voice for the record on screen
+    TButton* MakeAllVoicesButton; // 全問の音声作成: voices for every record without one
+    QComboBox* VoiceAccentBox;    // US or UK English
+    QSpinBox* VoiceSpeedBox;      // words per minute
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,11 +98,22 @@ protected:
 private:
     using RecordTexts = std::array<std::string, question::RecordLines>;
 
-    // The check strip adds this much height below the 671 x 363 layout.
+    // The check strip and the voice strip add this much height below the
+    // 671 x 363 layout.
     static constexpr int kCheckStripHeight = 52;
+    static constexpr int kVoiceStripHeight = 34;
+
+    // A voice about to be made for a record.
+    struct VoicePlan {
+        int record = 0;
+        std::string englishUtf8;
+        std::string path;
+        std::string newJapaneseLine; // the line with "/name" added; empty when the record names its voice already
+    };
 
     void createControls();
     void createCheckStrip();
+    void createVoiceStrip();
     void bindHandlers();
 
     void FormCreate();
@@ -126,6 +148,16 @@ private:
     void showFileVerdict();
     void NextUnanswerableClick();
     int recordOnScreen() const;
+    void showVoiceVerdict();
+
+    // Voices
+    void MakeVoiceClick();
+    void MakeAllVoicesClick();
+    void requireSavedFile() const;
+    std::vector<int> recordsWithoutVoice() const;
+    // Nothing when the record's voice file exists and the author keeps it.
+    std::optional<VoicePlan> planVoice(int record);
+    void nameVoice(const VoicePlan& plan);
 
     // The record boxes in the order of the record's fields.
     std::array<TEdit*, question::RecordLines> recordBoxes() const;
@@ -138,4 +170,6 @@ private:
     // EditList holds changes that were never saved.
     bool unsavedChanges_ = false;
     UnanswerableRecords unanswerable_{EditList};
+    // The voice and speed chosen in the voice strip, for this session.
+    SpeechStyle speechStyle_;
 };

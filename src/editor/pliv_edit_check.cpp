@@ -4,12 +4,15 @@
 
 #include "data/answerability.h"
 #include "data/program_error.h"
+#include "data/cp932.h"
+#include "data/voice_names.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"
 
 #include <QLabel>
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -84,4 +87,38 @@ void TPlivEdit::NextUnanswerableClick()
 int TPlivEdit::recordOnScreen() const
 {
     return (EditPos - 1) / question::RecordLines;
+}
+
+// Whether the voice the Japanese box names can be played: a missing file is
+// seen at once; one that exists is decoded to its end.
+void TPlivEdit::showVoiceVerdict()
+{
+    question::JapaneseCut cut;
+    try {
+        cut = question::cutJapanese(Edit2->textBytes());
+    } catch (const ToolkitError&) {
+        showText(VoiceVerdictLabel, {}, Tone::Plain); // the record verdict names the character
+        return;
+    }
+    if (!cut.hasVoice()) {
+        showText(VoiceVerdictLabel, "音声なし", Tone::Plain);
+        return;
+    }
+    const std::string name = cp932::toUtf8(cut.voiceFile);
+    const std::string path = voice_names::voicePath(EditFileName, name);
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) {
+        showText(VoiceVerdictLabel, "✗ 音声ファイル " + name + " が見つかりません", Tone::Warning);
+        return;
+    }
+    std::optional<std::string> fault;
+    try {
+        fault = platform().speech.voiceFault(path);
+    } catch (const ToolkitError& error) {
+        fault = error.what(); // the speech module itself could not be loaded
+    }
+    if (fault)
+        showText(VoiceVerdictLabel, "✗ 音声ファイル " + name + " を再生できません: " + *fault, Tone::Warning);
+    else
+        showText(VoiceVerdictLabel, "✓ 音声 " + name, Tone::Good);
 }

@@ -9,8 +9,10 @@
 #include "toolkit/t_edit.h"
 #include "toolkit/t_label.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QSpinBox>
 #include <QStyle>
 
 namespace {
@@ -179,4 +181,46 @@ void TPlivEdit::createCheckStrip()
     NextUnanswerableButton = button(area, TButton::Kind::Push, "次の要確認問題へ", {538, top + 25, 120, 24},
                                     "次の解答できない問題を表示");
     keepOutOfTabOrder(NextUnanswerableButton);
+}
+
+// At the very bottom: the voice commands, the voice and the speed they speak
+// with, and whether the record's voice file can be played. Nothing here takes
+// a place in the tab order.
+void TPlivEdit::createVoiceStrip()
+{
+    QWidget* area = client();
+    const int top = 363 + kCheckStripHeight;
+
+    auto* rule = new QFrame(area);
+    rule->setGeometry(0, top, 671, 2);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    const auto push = TButton::Kind::Push;
+    MakeVoiceButton = button(area, push, "音声作成", {9, top + 6, 76, 24}, "この問題の英文を読み上げて音声ファイルを作ります");
+    MakeAllVoicesButton =
+        button(area, push, "全問の音声作成", {89, top + 6, 110, 24}, "音声のない問題すべてに音声ファイルを作ります");
+
+    VoiceAccentBox = new QComboBox(area);
+    VoiceAccentBox->addItems({QStringLiteral("米国英語"), QStringLiteral("英国英語")});
+    VoiceAccentBox->setGeometry(205, top + 6, 84, 24);
+    VoiceAccentBox->setToolTip(QStringLiteral("読み上げる声"));
+
+    VoiceSpeedBox = new QSpinBox(area);
+    VoiceSpeedBox->setRange(80, 300);
+    VoiceSpeedBox->setSingleStep(10);
+    VoiceSpeedBox->setValue(speechStyle_.wordsPerMinute);
+    VoiceSpeedBox->setSuffix(QStringLiteral(" 語/分"));
+    VoiceSpeedBox->setGeometry(293, top + 6, 84, 24);
+    VoiceSpeedBox->setToolTip(QStringLiteral("読み上げる速さ (1 分間の語数)"));
+
+    VoiceVerdictLabel = new QLabel(area);
+    VoiceVerdictLabel->setGeometry(385, top + 10, 277, 16);
+    VoiceVerdictLabel->setTextFormat(Qt::PlainText);
+    VoiceVerdictLabel->setFont(look::font(kLabelPixels));
+
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{MakeVoiceButton, MakeAllVoicesButton, VoiceAccentBox, VoiceSpeedBox}) {
+        control->setFont(look::font(kLabelPixels));
+        keepOutOfTabOrder(control);
+    }
 }

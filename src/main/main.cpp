@@ -1,6 +1,6 @@
 #include "main/command_line.h"
 #include "main/program_start.h"
-#include "main/sound_module_path.h"
+#include "main/module_path.h"
 #include "toolkit/background_sound.h"
 #include "toolkit/qt_platform.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     ErrorBox errorBox;
     try {
-        const QString module = soundModulePath(QCoreApplication::applicationDirPath());
+        const QString module = modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_SOUND_MODULE));
         BackgroundSound sound(QFile::encodeName(module).toStdString());
         return runProgram(application, errorBox, sound,
                           [&sound](QWidget& mainWindow) { sound.loadAfterFirstPaint(mainWindow); }, command.file);

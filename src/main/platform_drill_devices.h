@@ -10,7 +10,7 @@ public:
 
     int32_t draw() override;
     void playCue(const std::string& fileName) override;
-    void playVoice(const std::string& fileName) override;
+    void playVoice(const std::string& path) override;
 
 private:
     Platform& platform_;

@@ -6,10 +6,13 @@
 #include "toolkit/after_first_paint.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
+#include "main/module_path.h"
+#include "toolkit/module_speech.h"
 #include "toolkit/qt_japanese.h"
 #include "toolkit/qt_platform.h"
 
 #include <QApplication>
+#include <QFile>
 
 int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
                const std::function<void(QWidget&)>& whenShown, const QString& fileToOpen)
@@ -26,7 +29,9 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     HelpWindow help;
     SystemClock clock;
     StandardRandom random;
-    Platform platform{dialogs, sound, shell, help, clock, random, errors};
+    ModuleSpeech speech(QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(),
+                                                     QStringLiteral(PLIVOR_SPEECH_MODULE))).toStdString());
+    Platform platform{dialogs, sound, speech, shell, help, clock, random, errors};
     // The main window comes first; the other three are built while the
     // learner looks at it (or the moment it needs one of them).
     PlivorApp app(platform, PlivorApp::Start::MainWindowFirst);

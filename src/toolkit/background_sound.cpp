@@ -2,8 +2,7 @@
 
 #include "after_first_paint.h"
 #include "data/program_error.h"
-
-#include <dlfcn.h>
+#include "program_module.h"
 
 BackgroundSound::BackgroundSound(std::string modulePath) : modulePath_(std::move(modulePath)) {}
 
@@ -20,16 +19,8 @@ void BackgroundSound::startLoading()
 
 BackgroundSound::Loaded BackgroundSound::load(const std::string& modulePath)
 {
-    // Never closed: the libraries under the module expect to stay loaded.
-    void* module = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        return {nullptr, ::dlerror()};
-    using Create = Sound* (*)();
-    auto create = reinterpret_cast<Create>(::dlsym(module, EntryPoint));
-    if (!create)
-        return {nullptr, ::dlerror()};
     try {
-        return {std::unique_ptr<Sound>(create()), {}};
+        return {program_module::create<Sound>(modulePath, EntryPoint), {}};
     } catch (const std::exception& error) {
         return {nullptr, error.what()};
     }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,16 @@ struct FileDialogRequest {
 
 enum class UnsavedChoice { Save, Discard, Cancel };
 
+// A long piece of work shown as it goes, with a button to stop it.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // So many of the steps are done.
+    virtual void setDone(int steps) = 0;
+    // The user asked to stop.
+    virtual bool cancelled() = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -31,6 +42,11 @@ public:
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     // Asks whether changes that were never saved are to be saved first.
     virtual UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) = 0;
+    // Asks whether an existing file is to be replaced; true for yes.
+    virtual bool askToReplaceFile(QWidget* parent, const QString& question) = 0;
+    // Shows the progress of a piece of work of so many steps until the
+    // returned object goes.
+    virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) = 0;
 };
 
 class Sound {
@@ -44,6 +60,27 @@ public:
     // Starts the opened voice and returns at once; never reports a failure.
     virtual void playVoice() = 0;
     virtual void closeVoice() = 0;
+};
+
+enum class SpeechAccent { American, British };
+
+struct SpeechStyle {
+    SpeechAccent accent = SpeechAccent::American;
+    int wordsPerMinute = 150;
+};
+
+// Speech synthesis: a line of English made into a voice file.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Speaks the line (UTF-8) and saves it at the path, in the format the
+    // path's extension names (Ogg Vorbis for ".ogg"). The file appears only
+    // once it is complete; on failure nothing on disk has changed. Throws a
+    // ToolkitError saying why (no English voice data, a folder that cannot be
+    // written). May be called from a worker thread, one call at a time.
+    virtual void saveVoice(const std::string& englishUtf8, const SpeechStyle& style, const std::string& path) = 0;
+    // Why a voice file cannot be played (missing, not decodable), or nothing.
+    virtual std::optional<std::string> voiceFault(const std::string& path) = 0;
 };
 
 class Shell {
@@ -86,6 +123,7 @@ public:
 struct Platform {
     Dialogs& dialogs;
     Sound& sound;
+    Speech& speech;
     Shell& shell;
     HelpViewer& help;
     Clock& clock;

@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace {
@@ -96,6 +97,43 @@ UnsavedChoice QtDialogs::askToSaveChanges(QWidget* parent, const QString& questi
     if (answer == QMessageBox::Discard)
         return UnsavedChoice::Discard;
     return UnsavedChoice::Cancel;
+}
+
+bool QtDialogs::askToReplaceFile(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+namespace {
+
+// Qt's progress dialog, modal to its window, so that nothing there changes
+// under the work while it runs; the work keeps the events flowing.
+class ProgressBox : public Progress {
+public:
+    ProgressBox(QWidget* parent, const QString& label, int steps)
+        : dialog_(label, QStringLiteral("キャンセル"), 0, steps, parent)
+    {
+        dialog_.setWindowTitle(QApplication::applicationDisplayName());
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(0);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+    void setDone(int steps) override { dialog_.setValue(steps); }
+    bool cancelled() override { return dialog_.wasCanceled(); }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> QtDialogs::showProgress(QWidget* parent, const QString& label, int steps)
+{
+    return std::make_unique<ProgressBox>(parent, label, steps);
 }
 
 void DesktopShell::open(const std::string& target)

@@ -12,6 +12,8 @@ public:
     std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
+    bool askToReplaceFile(QWidget* parent, const QString& question) override;
+    std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
 };
 
 class DesktopShell : public Shell {

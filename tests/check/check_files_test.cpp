@@ -1,15 +1,18 @@
 #include "check/check_files.h"
 #include "support/test_platform.h"
 
+#include "speech/voice_file.h"
+
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
 std::string record(const std::string& english, const std::string& start, const std::string& end,
-                   const std::vector<std::string>& pieces)
+                   const std::vector<std::string>& pieces, const std::string& japanese = "\x8E\x84")
 {
-    std::string text = "\x8E\x84/q.ogg\r\n" + english + "\r\n";
+    std::string text = japanese + "\r\n" + english + "\r\n";
     for (size_t i = 0; i < 7; ++i)
         text += (i < pieces.size() ? pieces[i] : "") + "\r\n";
     return text + end + "\r\n" + start + "\r\n";
@@ -36,4 +39,34 @@ TEST(CheckFiles, ExitStatusTellsWhetherEveryRecordCanBeAnswered)
     std::ostringstream out2, err2;
     EXPECT_EQ(checkQuestionFiles({dir.file("missing.plv")}, out2, err2), 2);
     EXPECT_NE(err2.str().find("missing.plv"), std::string::npos);
+}
+
+TEST(CheckFiles, AVoiceFileThatIsMissingOrDoesNotDecodeHasALineOfItsOwn)
+{
+    ScopedTempDir dir;
+    std::filesystem::create_directory(dir.file("drills"));
+    SpokenAudio tone;
+    tone.sampleRate = 8000;
+    for (int i = 0; i < 4000; ++i)
+        tone.samples.push_back(static_cast<int16_t>(i % 40 < 20 ? 3000 : -3000));
+    voice_file::write(tone, dir.file("drills/good.ogg"));
+    writeBytes(dir.file("drills/broken.ogg"), "OggS, or so it claims");
+    const std::string file = dir.file("drills/voices.plv");
+    writeBytes(file, "title\r\n" + record("He is a boy.", "He", " boy.", {"a", "is"}, "\x8E\x84/good.ogg")
+                         + record("He is a boy.", "He", " boy.", {"a", "is"}, "\x8E\x84/missing.ogg")
+                         + record("He is a boy.", "He", " boy.", {"a", "is"}, "\x8E\x84/broken.ogg")
+                         + record("He is a boy.", "He", " boy", {"a", "is"}, "\x8E\x84/missing.ogg"));
+
+    std::ostringstream out, err;
+    EXPECT_EQ(checkQuestionFiles({file}, out, err), 1);
+    std::istringstream lines(out.str());
+    std::vector<std::string> report;
+    for (std::string line; std::getline(lines, line);)
+        report.push_back(line);
+    ASSERT_EQ(report.size(), 4u) << out.str();
+    EXPECT_EQ(report[0], file + ":2: 音声 missing.ogg: 見つかりません") << "found beside the question file";
+    EXPECT_EQ(report[1].rfind(file + ":3: 音声 broken.ogg: ", 0), 0u) << report[1];
+    EXPECT_EQ(report[2].rfind(file + ":4: ", 0), 0u) << "the unanswerable record first";
+    EXPECT_EQ(report[2].find("音声"), std::string::npos) << report[2];
+    EXPECT_EQ(report[3], file + ":4: 音声 missing.ogg: 見つかりません");
 }

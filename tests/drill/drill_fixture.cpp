@@ -15,11 +15,11 @@ int32_t ScriptedDevices::draw()
     return value;
 }
 
-void ScriptedDevices::playVoice(const std::string& fileName)
+void ScriptedDevices::playVoice(const std::string& path)
 {
     if (!voiceError.empty())
         throw ToolkitError(voiceError);
-    voices.push_back(fileName);
+    voices.push_back(path);
 }
 
 void HeardEvents::answerJudged(const JudgedAnswer& answer)

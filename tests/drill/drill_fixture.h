@@ -22,7 +22,7 @@ class ScriptedDevices : public DrillDevices {
 public:
     int32_t draw() override;
     void playCue(const std::string& fileName) override { cues.push_back(fileName); }
-    void playVoice(const std::string& fileName) override;
+    void playVoice(const std::string& path) override;
 
     std::deque<int32_t> draws; // a draw with none left fails the test and gives 0
     Lines cues;

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
 
     TestPlatform test;
     HelpWindow help;
-    Platform platform{test.dialogs, test.sound, test.shell, help, test.clock, test.random, test.errors};
+    Platform platform{test.dialogs, test.sound, test.speech, test.shell, help, test.clock, test.random, test.errors};
     PlivorApp app(platform);
     TForm1& form = *app.Form1;
     form.show();

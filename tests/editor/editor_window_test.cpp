@@ -6,7 +6,7 @@ TEST_F(EditorTest, StartsWithOneEmptyRecordAndReseedsTheGenerator)
 {
     EXPECT_EQ(editor.caption(), "PlivEdit  ");
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(editor.client()->size(), QSize(671, 363 + 52)) << "the layout, and the check strip below it";
+    EXPECT_EQ(editor.client()->size(), QSize(671, 363 + 52 + 34)) << "the layout, the check strip and the voice strip below it";
     EXPECT_EQ(list(), Lines(12, ""));
     EXPECT_EQ(editor.EditPos, 1);
     EXPECT_EQ(editor.EditFileName, "");

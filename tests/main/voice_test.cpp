@@ -7,6 +7,7 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QAction>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +51,8 @@ TEST_F(VoiceTest, AVoiceStartsWhileTheQuestionIsPosed)
 {
     pose(sjis("これは文です。/音声1.wav"));
 
-    EXPECT_EQ(test.sound.openedVoices, Lines{"音声1.wav"}) << "the name reaches the file system as UTF-8";
+    EXPECT_EQ(test.sound.openedVoices, Lines{folder.file("音声1.wav")})
+        << "the name reaches the file system as UTF-8, beside the question file";
     EXPECT_EQ(test.sound.voicePlays, 1);
     EXPECT_FALSE(form().Button3->isHidden());
     EXPECT_TRUE(form().Button3->isEnabled());
@@ -72,8 +74,34 @@ TEST_F(VoiceTest, WithAutoPlayStoppedTheVoiceWaitsForListen)
     EXPECT_TRUE(test.sound.openedVoices.empty());
     EXPECT_FALSE(form().Button3->isHidden());
     click(form().Button3);
-    EXPECT_EQ(test.sound.openedVoices, Lines{"v.wav"});
+    EXPECT_EQ(test.sound.openedVoices, Lines{folder.file("v.wav")});
     EXPECT_EQ(test.sound.voicePlays, 1);
+}
+
+// A confirmed file dialog moves the working folder (saving the results log
+// elsewhere, say); the voices stay found beside the question file, and
+// "dame.txt" is still written where the retry reads it.
+TEST_F(VoiceTest, VoicesAreFoundBesideTheQuestionFileWhereverTheWorkingFolderMoved)
+{
+    std::vector<Record> records{numberedRecord(1), numberedRecord(2)};
+    records[0].japanese += "/v1.ogg";
+    records[1].japanese += "/v2.ogg";
+    open(writeQuestionFile("voice.plv", "Voices", records));
+    const std::filesystem::path elsewhere = folder.path() / "logs";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::current_path(elsewhere); // as the results log's save dialog leaves it
+
+    click(form().NEXT);
+    answerWrong();
+    click(form().NEXT);
+    answerRight();
+    click(form().NEXT);
+
+    EXPECT_EQ(test.sound.openedVoices, (Lines{folder.file("v1.ogg"), folder.file("v2.ogg")}));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "dame.txt"));
+    click(results().Button1);
+    click(form().NEXT);
+    EXPECT_EQ(test.sound.openedVoices.back(), folder.file("v1.ogg")) << "the retry's voices too";
 }
 
 TEST_F(VoiceTest, ListenBeforeAnyQuestionDisablesItself)

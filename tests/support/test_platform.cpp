@@ -3,6 +3,7 @@
 #include "data/program_error.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QWidget>
 #include <fstream>
@@ -50,6 +51,35 @@ UnsavedChoice ScriptedDialogs::askToSaveChanges(QWidget*, const QString& questio
     unsavedQuestions << question;
     log_.add("unsaved-question");
     return takeAnswer(unsavedAnswers, UnsavedChoice::Cancel);
+}
+
+bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
+{
+    replaceQuestions << question;
+    log_.add("replace-question");
+    return takeAnswer(replaceAnswers, false);
+}
+
+namespace {
+
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(std::vector<int>& steps, std::optional<int> cancelAfter) : steps_(steps), cancelAfter_(cancelAfter) {}
+    void setDone(int steps) override { steps_.push_back(steps); }
+    bool cancelled() override { return cancelAfter_ && !steps_.empty() && steps_.back() >= *cancelAfter_; }
+
+private:
+    std::vector<int>& steps_;
+    std::optional<int> cancelAfter_;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ScriptedDialogs::showProgress(QWidget*, const QString& label, int)
+{
+    progressLabels << label;
+    log_.add("progress");
+    return std::make_unique<ScriptedProgress>(progressSteps, cancelAfterSteps);
 }
 
 void RecordingSound::playCue(const std::string& fileName)
@@ -137,6 +167,15 @@ std::string readBytes(const std::string& path)
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+std::vector<std::string> folderContents(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string voiceOpenFailure(Sound& sound, const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/module_speech.h"
 #include "toolkit/platform.h"
 
 #include <QStringList>
@@ -23,17 +24,25 @@ public:
     std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
+    bool askToReplaceFile(QWidget* parent, const QString& question) override;
+    std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
 
     // Answers given in order; a dialog with no answer left is cancelled.
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<UnsavedChoice> unsavedAnswers;
+    std::deque<bool> replaceAnswers; // none left: "no"
+    // A progress reports the cancel button pressed once so many steps are done.
+    std::optional<int> cancelAfterSteps;
 
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<QFont> fontRequests;
     QStringList unsavedQuestions;
+    QStringList replaceQuestions;
+    QStringList progressLabels;
+    std::vector<int> progressSteps; // every setDone, in order
 
 private:
     EventLog& log_;
@@ -109,12 +118,13 @@ struct TestPlatform {
     EventLog log;
     ScriptedDialogs dialogs{log};
     RecordingSound sound{log};
+    ModuleSpeech speech{PLIVOR_SPEECH_MODULE_PATH};
     RecordingShell shell{log};
     RecordingHelp help{log};
     FixedClock clock;
     ScriptedRandom random;
     RecordingErrors errors{log};
-    Platform platform{dialogs, sound, shell, help, clock, random, errors};
+    Platform platform{dialogs, sound, speech, shell, help, clock, random, errors};
 };
 
 // A fresh temporary folder made the working directory for the test's life.
@@ -136,6 +146,9 @@ private:
 // Whole-file helpers for fixtures.
 void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
+
+// The names in a folder, sorted.
+std::vector<std::string> folderContents(const std::filesystem::path& folder);
 
 // What opening the voice reports, or "(opened)".
 std::string voiceOpenFailure(Sound& sound, const std::string& path);

@@ -2,6 +2,8 @@
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "data/program_error.h"
+#include "speech/espeak_speech.h"
+#include "speech/voice_file.h"
 #include "support/test_platform.h"
 #include "toolkit/sdl_sound.h"
 
@@ -195,6 +197,25 @@ TEST_F(SoundOnDisk, VoiceStartsAtOnceAndAnotherOpenStopsIt)
     const double heard = audibleSeconds(capture());
     EXPECT_GT(heard, 0.1);
     EXPECT_LT(heard, 0.55);
+}
+
+// A voice the editor's speech makes plays through the program's sound, heard
+// for about as long as the file lasts.
+TEST_F(SoundOnDisk, AMadeVoiceIsHeardForItsWholeLength)
+{
+    EspeakSpeech speech;
+    speech.saveVoice("Good morning, everyone.", {}, "made.ogg");
+    const double length = voice_file::read("made.ogg").seconds();
+    ASSERT_GT(length, 0.8);
+    {
+        SdlSound sound;
+        sound.openVoice("made.ogg");
+        sound.playVoice();
+        std::this_thread::sleep_for(std::chrono::duration<double>(length + 0.3));
+    }
+    const double heard = audibleSeconds(capture());
+    EXPECT_GT(heard, 0.7 * length);
+    EXPECT_LT(heard, length + 0.05);
 }
 
 class VoiceFiles : public testing::Test {

@@ -1,0 +1,11 @@
+#include "module_path.h"
+
+#include <QFileInfo>
+
+QString modulePath(const QString& programFolder, const QString& moduleFileName)
+{
+    const QString besideProgram = programFolder + QLatin1Char('/') + moduleFileName;
+    if (QFileInfo::exists(besideProgram))
+        return besideProgram;
+    return programFolder + QStringLiteral("/" PLIVOR_MODULE_DIR "/") + moduleFileName;
+}
