@@ -9,7 +9,6 @@
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_combo_box.h"
-#include "toolkit/t_label.h"
 
 #include <QApplication>
 #include <QKeyEvent>
