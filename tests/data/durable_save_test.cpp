@@ -29,15 +29,6 @@ std::string contentOf(char letter, int lines)
     return text;
 }
 
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The save_forever program, started with its output on a pipe.
 class SavingChild {
 public:
@@ -109,7 +100,7 @@ TEST_F(DurableSave, AKilledSaveLeavesTheOldOrTheNewContentAndNoLeftoverAfterTheN
     writeBytes(dir.file(".big.plv.keep-me"), "the author's own");
     LineList(Lines{"final"}).saveToFile(path);
     EXPECT_EQ(readBytes(path), "final\r\n");
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{".big.plv.keep-me", "big.plv"}))
+    EXPECT_EQ(folderContents(dir.path()), (std::vector<std::string>{".big.plv.keep-me", "big.plv"}))
         << "leftovers of killed saves are gone, other files stay";
 }
 
@@ -128,7 +119,7 @@ TEST_F(DurableSave, ASymbolicLinkIsSavedThroughAndStays)
     LineList(Lines{"newer"}).saveToFile(dir.file("link-to-link.plv"));
     EXPECT_TRUE(fs::is_symlink(dir.file("link-to-link.plv")));
     EXPECT_EQ(readBytes(target), "newer\r\n");
-    EXPECT_EQ(namesIn(dir.file("real")), std::vector<std::string>{"lesson.plv"});
+    EXPECT_EQ(folderContents(dir.file("real")), std::vector<std::string>{"lesson.plv"});
 }
 
 TEST_F(DurableSave, APathThatCannotBeWrittenIsReportedAndNothingChanges)
@@ -166,7 +157,7 @@ TEST_F(DurableSave, APathThatCannotBeWrittenIsReportedAndNothingChanges)
         SCOPED_TRACE(c.name);
         ScopedTempDir place;
         const std::string path = c.prepare(place);
-        const auto before = namesIn(place.path());
+        const auto before = folderContents(place.path());
         const std::string oldBytes = fs::is_regular_file(path) ? readBytes(path) : "";
         std::optional<ReadOnlyFolder> locked;
         if (c.readOnlyFolder)
@@ -178,12 +169,12 @@ TEST_F(DurableSave, APathThatCannotBeWrittenIsReportedAndNothingChanges)
             EXPECT_EQ(error.what(), "ファイル " + path + " を作成できません");
         }
         locked.reset();
-        EXPECT_EQ(namesIn(place.path()), before);
+        EXPECT_EQ(folderContents(place.path()), before);
         if (!oldBytes.empty()) {
             EXPECT_EQ(readBytes(path), oldBytes);
         }
         if (c.readOnlyFolder) {
-            EXPECT_EQ(namesIn(fs::path(path).parent_path()), std::vector<std::string>{"lesson.plv"});
+            EXPECT_EQ(folderContents(fs::path(path).parent_path()), std::vector<std::string>{"lesson.plv"});
         }
     }
 }

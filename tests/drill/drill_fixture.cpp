@@ -27,21 +27,6 @@ void HeardEvents::answerJudged(const JudgedAnswer& answer)
     judged.push_back({answer.recordNumber, answer.english, answer.answer, answer.right});
 }
 
-WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path())
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "plivor-drill-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-}
-
-WorkingFolder::~WorkingFolder()
-{
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-}
-
 void DrillRules::open(const std::vector<Record>& records, const std::string& name)
 {
     LineList file;

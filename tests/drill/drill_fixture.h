@@ -8,6 +8,7 @@
 #include "drill/drill_listener.h"
 #include "drill/results.h"
 #include "support/records.h"
+#include "support/temp_folder.h"
 
 #include <deque>
 #include <filesystem>
@@ -50,18 +51,6 @@ public:
     std::vector<DrillSummary> ended;
 };
 
-// A working folder of its own for the test's files and "dame.txt".
-class WorkingFolder {
-public:
-    WorkingFolder();
-    ~WorkingFolder();
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-};
 
 // A drill with its results on scripted devices, in a working folder of its own.
 class DrillRules : public testing::Test {
@@ -82,7 +71,7 @@ protected:
     Lines dealt() const;
     const DrillScreen& screen() const { return drill.screen(); }
 
-    WorkingFolder folder;
+    ScopedTempDir folder; // the test's files and "dame.txt"
     ScriptedDevices devices;
     Results results;
     Drill drill{results, devices};

@@ -9,7 +9,7 @@ namespace {
 
 class ResultsTest : public testing::Test {
 protected:
-    WorkingFolder folder;
+    ScopedTempDir folder;
     Results results;
 };
 

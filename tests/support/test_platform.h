@@ -2,6 +2,7 @@
 
 #include "toolkit/module_speech.h"
 #include "toolkit/platform.h"
+#include "temp_folder.h"
 
 #include <QStringList>
 #include <deque>
@@ -126,29 +127,6 @@ struct TestPlatform {
     RecordingErrors errors{log};
     Platform platform{dialogs, sound, speech, shell, help, clock, random, errors};
 };
-
-// A fresh temporary folder made the working directory for the test's life.
-class ScopedTempDir {
-public:
-    ScopedTempDir();
-    ~ScopedTempDir();
-    ScopedTempDir(const ScopedTempDir&) = delete;
-    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
-
-// Whole-file helpers for fixtures.
-void writeBytes(const std::string& path, const std::string& bytes);
-std::string readBytes(const std::string& path);
-
-// The names in a folder, sorted.
-std::vector<std::string> folderContents(const std::filesystem::path& folder);
 
 // What opening the voice reports, or "(opened)".
 std::string voiceOpenFailure(Sound& sound, const std::string& path);
