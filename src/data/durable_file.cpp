@@ -117,7 +117,7 @@ bool flushFolder(const std::string& folder)
 
 } // namespace
 
-void replaceFileDurably(const std::string& path, std::vector<iovec>& pieces)
+void replaceFileDurably(const std::string& path, const std::function<bool(int fd)>& writeContent)
 {
     const std::string file = fileBehind(path);
     struct stat existing {};
@@ -132,7 +132,7 @@ void replaceFileDurably(const std::string& path, std::vector<iovec>& pieces)
     if (fd < 0)
         throw cannotCreateError(path);
     const bool written =
-        ::fchmod(fd, modeFor(existing, exists)) == 0 && writePieces(fd, pieces) && ::fsync(fd) == 0;
+        ::fchmod(fd, modeFor(existing, exists)) == 0 && writeContent(fd) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -142,4 +142,9 @@ void replaceFileDurably(const std::string& path, std::vector<iovec>& pieces)
     // it may not survive a power cut, which the user must hear of.
     if (!flushFolder(folder))
         throw cannotCreateError(path);
+}
+
+void replaceFileDurably(const std::string& path, std::vector<iovec>& pieces)
+{
+    replaceFileDurably(path, [&pieces](int fd) { return writePieces(fd, pieces); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/uio.h>
 #include <vector>
@@ -17,4 +18,9 @@
 //   removed by the next save of the same file.
 // Throws "ファイル %s を作成できません" (with the path as given) when the file
 // cannot be written; the file is then left as it was.
+// writeContent writes the whole new content into the open temporary file and
+// says whether it succeeded; it must not close the file.
+void replaceFileDurably(const std::string& path, const std::function<bool(int fd)>& writeContent);
+
+// The same, for content in pieces, written with as few calls as the system allows.
 void replaceFileDurably(const std::string& path, std::vector<iovec>& pieces);

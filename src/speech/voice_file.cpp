@@ -1,5 +1,6 @@
 #include "voice_file.h"
 
+#include "data/durable_file.h"
 #include "data/program_error.h"
 
 #include <sndfile.h>
@@ -8,7 +9,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,25 +45,6 @@ int formatFor(const std::string& path)
     return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The mode a new file gets from the umask, or the one of the file it replaces.
-mode_t modeFor(const std::string& path)
-{
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 bool encode(int fd, const SpokenAudio& audio, int format)
 {
     SF_INFO info{};
@@ -86,17 +67,7 @@ bool encode(int fd, const SpokenAudio& audio, int format)
 
 void write(const SpokenAudio& audio, const std::string& path)
 {
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    std::string temporary = folderOf(path) + "/." + name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        throw cannotCreateError(path);
-    const bool written = ::fchmod(fd, modeFor(path)) == 0 && encode(fd, audio, formatFor(path));
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw cannotCreateError(path);
-    }
+    replaceFileDurably(path, [&](int fd) { return encode(fd, audio, formatFor(path)); });
 }
 
 SpokenAudio read(const std::string& path)

@@ -11,7 +11,7 @@ namespace voice_file {
 
 // Encodes the audio in the format the path's extension names (.ogg, .wav,
 // .flac, .mp3; Ogg Vorbis for any other) and puts it at the path only once it
-// is complete: a temporary file beside it, then a rename. Throws the toolkit's
+// is complete, as every save does (data/durable_file.h). Throws the toolkit's
 // "cannot create" error when the folder cannot be written, and leaves nothing
 // behind then.
 void write(const SpokenAudio& audio, const std::string& path);
