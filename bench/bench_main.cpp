@@ -40,6 +40,9 @@ int main(int argc, char** argv)
     char folder[] = "/tmp/plivor-bench-XXXXXX";
     if (!::mkdtemp(folder))
         return 2;
+    // The learning history of the drills below stays in the bench's folder.
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("XDG_CONFIG_HOME", folder, 1);
     const std::string small = std::string(folder) + "/small.plv";
     const std::string big = std::string(folder) + "/large.plv";
     writeGeneratedFile(small, 1000);

@@ -166,6 +166,7 @@ void Drill::poseQuestion()
     sentenceStart_ = posedRecord_[question::SentenceStart];
     screen_.answer = sentenceStart_;
     screen_.englishLine = posedRecord_[question::English];
+    tell([](DrillListener& listener) { listener.questionPosed(); });
 }
 
 // Three ways of dealing the seven pieces onto the grid, picked by the layout

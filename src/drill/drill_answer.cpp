@@ -155,4 +155,5 @@ void Drill::reopen()
     screen_.englishShown = false;
     screen_.clearEnabled = true;
     screen_.reopenEnabled = false;
+    tell([](DrillListener& listener) { listener.questionPosed(); });
 }

@@ -32,6 +32,9 @@ public:
     virtual void drillChanged() {}
     // A question file has been opened; its header is about to be logged.
     virtual void questionFileOpened() {}
+    // A question awaits its answer: just put by START or NEXT, or opened again
+    // by Return.
+    virtual void questionPosed() {}
     // The answer is complete and about to be judged, whose cue blocks: the
     // answer should be on screen now.
     virtual void answerCompleted() {}

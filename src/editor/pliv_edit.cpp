@@ -51,7 +51,7 @@ void TPlivEdit::bindHandlers()
 void TPlivEdit::FormCreate()
 {
     EditList.clear();
-    platform().random.seed(static_cast<uint32_t>(platform().clock.secondsSinceEpoch()));
+    platform().random.seed(static_cast<uint32_t>(platform().clock.millisecondsSinceEpoch() / 1000));
     EditFileName.clear();
     padToOneRecord();
     EditPos = 1;

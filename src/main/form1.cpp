@@ -3,6 +3,7 @@
 #include "about/about_box.h"
 #include "drill/drill.h"
 #include "editor/pliv_edit.h"
+#include "main/learning_history.h"
 #include "results/form2.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_combo_box.h"
@@ -12,7 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-TForm1::TForm1(Platform& platform, Drill& drill) : TForm(platform, "Kavri Rura"), drill_(drill)
+TForm1::TForm1(Platform& platform, Drill& drill, LearningHistory& history)
+    : TForm(platform, "Kavri Rura"), drill_(drill), history_(history)
 {
     buildLayout();
     buildMenu();
@@ -20,8 +22,9 @@ TForm1::TForm1(Platform& platform, Drill& drill) : TForm(platform, "Kavri Rura")
     bindFontSizes();
     setUpKeyboardPlay();
     setFixedClientSize(632, 406);
-    platform.random.seed(static_cast<uint32_t>(platform.clock.secondsSinceEpoch()));
+    platform.random.seed(static_cast<uint32_t>(platform.clock.millisecondsSinceEpoch() / 1000));
     drill_.addListener(*this);
+    showHistorySwitch();
     render();
 }
 
@@ -51,6 +54,8 @@ void TForm1::bindHandlers()
 
     bind(Button3, [this] { drill_.listen(); });
     bind(N4, [this] { drill_.toggleAutoPlay(); });
+    bind(N5, [this] { N5Click(); });
+    bind(History1, [this] { history_.showWindow(); });
 
     bind(N2, [this] { fontS(); });
     bind(BitBtn4, [this] { BitBtn4Click(); });
@@ -84,6 +89,19 @@ void TForm1::BitBtn5Click()
 {
     drill_.reportScore();
     form2().showAndRaise();
+}
+
+void TForm1::N5Click()
+{
+    history_.setRecording(!history_.recording());
+    showHistorySwitch();
+}
+
+// With the history off its window stays shut: nothing is read or written.
+void TForm1::showHistorySwitch()
+{
+    N5->setChecked(!history_.recording());
+    History1->action()->setEnabled(history_.recording());
 }
 
 void TForm1::drillChanged()

@@ -9,6 +9,7 @@
 #include <string>
 
 class Drill;
+class LearningHistory;
 class QFrame;
 class QKeyEvent;
 class TAboutBox;
@@ -33,7 +34,7 @@ class TPlivEdit;
 class TForm1 : public TForm, private DrillListener {
     Q_OBJECT
 public:
-    TForm1(Platform& platform, Drill& drill);
+    TForm1(Platform& platform, Drill& drill, LearningHistory& history);
     ~TForm1() override;
 
     // The other windows, created after this one: at once, or later by
@@ -85,7 +86,9 @@ public:
     TMenuItem* R1;
     TMenuItem* N4;    // checked: no automatic voice
     TMenuItem* N3;    // checked: list order; unchecked: random order
+    TMenuItem* N5;    // checked: no learning history
     TMenuItem* Close1;
+    TMenuItem* History1; // the progress window
     TMenuItem* Edit1;
     TMenuItem* Edit2;
     TMenuItem* Font2;
@@ -126,6 +129,8 @@ private:
     void BitBtn5Click(); // Result
     void BitBtn4Click(); // the font dialog
     void fontS();        // the English size to the English texts
+    void N5Click();      // the learning history off or on
+    void showHistorySwitch();
 
     // DrillListener
     void drillChanged() override;
@@ -150,6 +155,7 @@ private:
     bool limitBoxHolds(const QWidget* widget) const;
 
     Drill& drill_;
+    LearningHistory& history_;
     // Null until the other windows exist.
     TAboutBox* aboutBox_ = nullptr;
     TForm2* form2_ = nullptr;

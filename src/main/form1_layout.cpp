@@ -196,7 +196,9 @@ void TForm1::buildMenu()
     N4 = item(File, "自動再生停止");
     N3 = item(File, "リスト順");
     N3->setChecked(true);
+    N5 = item(File, "学習の記録をとらない");
     Close1 = item(File, "閉じる(&C)");
+    History1 = item(File, "学習の記録 (&L)");
 
     Edit1 = submenu(bar, "編集(&E)");
     Edit2 = item(Edit1, "編集 (&E)");

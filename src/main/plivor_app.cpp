@@ -1,8 +1,10 @@
 #include "plivor_app.h"
 
-PlivorApp::PlivorApp(Platform& platform, Start start)
-    : platform_(platform), devices_(platform), Form1(std::make_unique<TForm1>(platform, drill))
+PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
+    : platform_(platform), devices_(platform), history(platform, drill, std::move(historySetup)),
+      Form1(std::make_unique<TForm1>(platform, drill, history))
 {
+    history.setShowDrill([this] { Form1->showAndRaise(); });
     Form1->createOthersWhenNeeded([this] { createOtherWindows(); });
     if (start == Start::AllWindows)
         createOtherWindows();

@@ -5,6 +5,7 @@
 #include "drill/results.h"
 #include "editor/pliv_edit.h"
 #include "main/form1.h"
+#include "main/learning_history.h"
 #include "main/platform_drill_devices.h"
 #include "results/form2.h"
 
@@ -27,7 +28,9 @@ public:
         MainWindowFirst,
     };
 
-    explicit PlivorApp(Platform& platform, Start start = Start::AllWindows);
+    // The history lies in the user's folders unless the setup says otherwise.
+    explicit PlivorApp(Platform& platform, Start start = Start::AllWindows,
+                       HistorySetup history = HistorySetup::forUser());
     ~PlivorApp();
 
     // The About box, the results window and the editor, in that order; does
@@ -36,6 +39,7 @@ public:
 
     Results results;
     Drill drill{results, devices_};
+    LearningHistory history;
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TAboutBox> AboutBox;

@@ -102,7 +102,7 @@ public:
     // The system's short date and long time formats, as code page 932 bytes.
     virtual std::string shortDate() = 0;
     virtual std::string longTime() = 0;
-    virtual int64_t secondsSinceEpoch() = 0;
+    virtual int64_t millisecondsSinceEpoch() = 0;
 };
 
 // The program's one pseudo-random generator: non-negative integers below 2^31.

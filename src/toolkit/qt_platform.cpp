@@ -153,9 +153,9 @@ std::string SystemClock::longTime()
     return encodeOrIso(QLocale::system().toString(now, QLocale::LongFormat), now.toString(Qt::ISODate));
 }
 
-int64_t SystemClock::secondsSinceEpoch()
+int64_t SystemClock::millisecondsSinceEpoch()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 void ErrorBox::showError(const QString& text)

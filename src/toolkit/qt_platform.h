@@ -25,7 +25,7 @@ class SystemClock : public Clock {
 public:
     std::string shortDate() override;
     std::string longTime() override;
-    int64_t secondsSinceEpoch() override;
+    int64_t millisecondsSinceEpoch() override;
 };
 
 class StandardRandom : public RandomSource {

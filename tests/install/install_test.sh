@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks of the installed program: install_test.sh BUILD_DIR PREFIX CHECK
-#   install       installs the build into PREFIX (a fresh folder)
+#   install       installs the build into PREFIX (a fresh folder), the
+#                 sound, speech and chart modules in PREFIX/lib/plivor
 #   command-line  --help, --version, an unknown option, two files
 #   open-file     the installed program started with the installed sample:
 #                 the file's title in its caption, its sound module loaded
@@ -95,6 +96,9 @@ case "$check" in
 install)
     rm -rf "$prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
+    for module in sdl_sound speech progress_chart; do
+        [ -f "$prefix/lib/plivor/libplivor_$module.so" ] || fail "no $module module in $prefix/lib/plivor"
+    done
     ;;
 command-line)
     expect_run 0 '^Usage: plivor \[options\] \[FILE\]' '' --help

@@ -1,22 +1,29 @@
 # Fails when a source folder includes a header of a floor above it:
-#   data/ and drill/ include no Qt header and nothing of the toolkit or the windows;
+#   data/ and drill/ include no Qt header and nothing of the toolkit, the
+#   history or the windows;
+#   history/ includes no Qt header and nothing of the toolkit or the windows;
 #   toolkit/ includes no window's header;
-#   the results window, the editor and the About box include nothing of main/.
+#   the results window, the editor, the About box and the progress window
+#   include nothing of main/.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(qt_or_above "^#include <Q|^#include \"(toolkit|main|results|editor|about|check)/")
-set(window "^#include \"(main|results|editor|about)/")
+set(windows "main|results|editor|about|progress")
+set(qt_or_above "^#include <Q|^#include \"(toolkit|history|${windows}|check)/")
+set(history_above "^#include <Q|^#include \"(toolkit|${windows}|check)/")
+set(window "^#include \"(${windows})/")
 set(main_window "^#include \"main/")
 
 set(rules
   "data|${qt_or_above}"
   "drill|${qt_or_above}"
+  "history|${history_above}"
   "toolkit|${window}"
   "results|${main_window}"
   "editor|${main_window}"
   "about|${main_window}"
+  "progress|${main_window}"
 )
 
 set(broken "")

@@ -13,7 +13,8 @@ class QWidget;
 
 // A fresh program on scripted seams, working in a temporary folder, with the
 // main window shown and the clock of the results at 2026/12/15 13:14:15: the
-// fixture of every window test.
+// fixture of every window test. Its learning history and settings lie in the
+// folder's ".history".
 class Program {
 public:
     Program();
@@ -48,5 +49,6 @@ public:
 
     TestPlatform test;
     ScopedTempDir folder;
-    PlivorApp app{test.platform};
+    const HistorySetup history{HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH};
+    PlivorApp app{test.platform, PlivorApp::Start::AllWindows, history};
 };

@@ -1,18 +1,28 @@
 // Runs the tests offscreen and without a sound device, whatever the caller's
-// environment says; a variable the caller set on purpose is kept.
+// environment says; a variable the caller set on purpose is kept. The user's
+// learning history and settings are never touched: the data and settings
+// folders are one of this run's own, removed at its end.
 #include "toolkit/look.h"
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char userFolders[] = "/tmp/plivor-test-user-XXXXXX";
+    if (!mkdtemp(userFolders))
+        return 2;
+    setenv("XDG_DATA_HOME", userFolders, 1);
+    setenv("XDG_CONFIG_HOME", userFolders, 1);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     look::installFonts();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all(userFolders);
+    return result;
 }

@@ -91,10 +91,10 @@ class FixedClock : public Clock {
 public:
     std::string shortDate() override { return date; }
     std::string longTime() override { return time; }
-    int64_t secondsSinceEpoch() override { return seconds; }
+    int64_t millisecondsSinceEpoch() override { return milliseconds; }
     std::string date = "2026/12/15";
     std::string time = "13:14:15";
-    int64_t seconds = 1'800'000'000;
+    int64_t milliseconds = 1'800'000'000'000;
 };
 
 class ScriptedRandom : public RandomSource {

@@ -1,0 +1,27 @@
+#include "history_places.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string baseFolder(const char* variable, const char* underHome)
+{
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/')
+        return value;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/" + underHome;
+}
+
+} // namespace
+
+HistoryPlaces HistoryPlaces::forUser()
+{
+    return {baseFolder("XDG_DATA_HOME", ".local/share") + "/plivor/history.sqlite",
+            baseFolder("XDG_CONFIG_HOME", ".config") + "/plivor/plivor.conf"};
+}
+
+HistoryPlaces HistoryPlaces::inFolder(const std::string& folder)
+{
+    return {folder + "/history.sqlite", folder + "/plivor.conf"};
+}

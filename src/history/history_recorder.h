@@ -1,0 +1,47 @@
+#pragma once
+
+#include "drill/drill_listener.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+class Drill;
+class HistoryAccess;
+
+// Writes what the drill does into the history while recording is on: every
+// judged answer with the seconds since its question was put, and every end of
+// a drill. Never throws into the drill: a history that cannot be written is
+// reported once by the access and the drill goes on.
+class HistoryRecorder : public DrillListener {
+public:
+    // now gives the milliseconds since the epoch.
+    HistoryRecorder(Drill& drill, HistoryAccess& access, std::function<int64_t()> now);
+    ~HistoryRecorder() override;
+    HistoryRecorder(const HistoryRecorder&) = delete;
+    HistoryRecorder& operator=(const HistoryRecorder&) = delete;
+
+    bool recording() const { return recording_; }
+    // Off: nothing is written, not even the file opened. On again: a history
+    // set aside by a failure is tried afresh.
+    void setRecording(bool on);
+
+    void questionFileOpened() override;
+    void questionPosed() override;
+    void answerJudged(const JudgedAnswer& judged) override;
+    void drillEnded(const DrillSummary& summary) override;
+
+private:
+    // The record's number in the question file: a retry drills a list of its
+    // own, whose places are not the file's.
+    int32_t numberInFile(const JudgedAnswer& judged) const;
+
+    Drill& drill_;
+    HistoryAccess& access_;
+    std::function<int64_t()> now_;
+    bool recording_ = true;
+    int64_t posedAtMs_ = 0;
+    // The question file's records by their lines' hash, as opened.
+    std::unordered_map<size_t, int32_t> numbersByRecord_;
+};

@@ -1,0 +1,206 @@
+#include "history_store.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Long enough for another program's answer to be written, short enough that a
+// program holding the file for good is noticed before the learner does.
+constexpr int BusyTimeoutMs = 2000;
+
+std::string createFolderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code failure;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, failure);
+    if (failure)
+        throw HistoryError(folder.string() + ": " + failure.message());
+    return path;
+}
+
+} // namespace
+
+std::string joinRecordLines(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            joined += '\n';
+        joined += lines[i];
+    }
+    return joined;
+}
+
+std::vector<std::string> splitRecordLines(const std::string& joined)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = joined.find('\n', start);
+        lines.push_back(joined.substr(start, end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+HistoryStore::HistoryStore(const std::string& path)
+    : path_(path), connection_(createFolderOf(path), true, BusyTimeoutMs)
+{
+    connection_.execute("PRAGMA journal_mode=WAL");
+    // In write-ahead-log mode this loses no committed answer when the program
+    // dies, only the last ones at a power cut, and spares a disk flush per answer.
+    connection_.execute("PRAGMA synchronous=NORMAL");
+    connection_.execute("PRAGMA foreign_keys=ON");
+    createOrCheckSchema();
+}
+
+void HistoryStore::createOrCheckSchema()
+{
+    auto version = [this] {
+        return SqliteStatement(connection_, "PRAGMA user_version").runForInteger();
+    };
+    if (version() == SchemaVersion)
+        return;
+    SqliteTransaction transaction(connection_);
+    // Another program may have created it while this one waited for the lock.
+    const int64_t found = version();
+    if (found == SchemaVersion)
+        return;
+    if (found != 0)
+        throw HistoryError(path_ + ": written by another version of PLIVOR (schema " + std::to_string(found) + ")");
+    connection_.execute(R"(
+        CREATE TABLE files(
+            id INTEGER PRIMARY KEY,
+            path BLOB NOT NULL UNIQUE,
+            last_used_at INTEGER NOT NULL);
+        CREATE TABLE records(
+            id INTEGER PRIMARY KEY,
+            file_id INTEGER NOT NULL REFERENCES files(id),
+            lines BLOB NOT NULL,
+            english BLOB NOT NULL,
+            number INTEGER NOT NULL,
+            UNIQUE(file_id, lines));
+        CREATE TABLE answers(
+            id INTEGER PRIMARY KEY,
+            answered_at INTEGER NOT NULL,
+            record_id INTEGER NOT NULL REFERENCES records(id),
+            record_number INTEGER NOT NULL,
+            right INTEGER NOT NULL,
+            answer BLOB NOT NULL,
+            seconds REAL NOT NULL);
+        CREATE INDEX answers_of_record ON answers(record_id);
+        CREATE TABLE drills(
+            id INTEGER PRIMARY KEY,
+            ended_at INTEGER NOT NULL,
+            file_id INTEGER NOT NULL REFERENCES files(id),
+            asked INTEGER NOT NULL,
+            right INTEGER NOT NULL,
+            percent INTEGER NOT NULL);
+        CREATE INDEX drills_of_file ON drills(file_id, ended_at);
+        PRAGMA user_version = 1;
+    )");
+    transaction.commit();
+}
+
+int64_t HistoryStore::touchFile(const std::string& file, int64_t usedAtMs)
+{
+    SqliteStatement upsert(connection_, "INSERT INTO files(path, last_used_at) VALUES(?1, ?2) "
+                                        "ON CONFLICT(path) DO UPDATE SET last_used_at = excluded.last_used_at "
+                                        "RETURNING id");
+    upsert.bind(1, file).bind(2, usedAtMs);
+    return upsert.runForInteger();
+}
+
+void HistoryStore::recordAnswer(const AnsweredQuestion& answer)
+{
+    SqliteTransaction transaction(connection_);
+    const int64_t fileId = touchFile(answer.file, answer.answeredAtMs);
+
+    SqliteStatement record(connection_, "INSERT INTO records(file_id, lines, english, number) VALUES(?1, ?2, ?3, ?4) "
+                                        "ON CONFLICT(file_id, lines) DO UPDATE SET number = excluded.number "
+                                        "RETURNING id");
+    record.bind(1, fileId).bind(2, joinRecordLines(answer.record)).bind(3, answer.english);
+    record.bind(4, static_cast<int64_t>(answer.recordNumber));
+    const int64_t recordId = record.runForInteger();
+
+    SqliteStatement insert(connection_, "INSERT INTO answers(answered_at, record_id, record_number, right, answer, "
+                                        "seconds) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.bind(1, answer.answeredAtMs).bind(2, recordId).bind(3, static_cast<int64_t>(answer.recordNumber));
+    insert.bind(4, static_cast<int64_t>(answer.right)).bind(5, answer.answer).bind(6, answer.seconds);
+    insert.run();
+    transaction.commit();
+}
+
+void HistoryStore::recordDrillEnd(const EndedDrill& drill)
+{
+    SqliteTransaction transaction(connection_);
+    const int64_t fileId = touchFile(drill.file, drill.endedAtMs);
+    SqliteStatement insert(connection_,
+                           "INSERT INTO drills(ended_at, file_id, asked, right, percent) VALUES(?1, ?2, ?3, ?4, ?5)");
+    insert.bind(1, drill.endedAtMs).bind(2, fileId).bind(3, static_cast<int64_t>(drill.asked));
+    insert.bind(4, static_cast<int64_t>(drill.right)).bind(5, drill.percent);
+    insert.run();
+    transaction.commit();
+}
+
+std::vector<std::string> HistoryStore::files()
+{
+    SqliteStatement query(connection_, "SELECT path FROM files ORDER BY last_used_at DESC, id DESC");
+    std::vector<std::string> paths;
+    while (query.step())
+        paths.push_back(query.bytes(0));
+    return paths;
+}
+
+std::vector<DrillResult> HistoryStore::drillResults(const std::string& file)
+{
+    SqliteStatement query(connection_, "SELECT d.ended_at, d.percent, d.asked, d.right FROM drills d "
+                                       "JOIN files f ON f.id = d.file_id WHERE f.path = ?1 "
+                                       "ORDER BY d.ended_at, d.id");
+    query.bind(1, file);
+    std::vector<DrillResult> results;
+    while (query.step())
+        results.push_back({query.integer(0), query.integer(1), static_cast<int32_t>(query.integer(2)),
+                           static_cast<int32_t>(query.integer(3))});
+    return results;
+}
+
+FileTotals HistoryStore::totals(const std::string& file)
+{
+    FileTotals totals;
+    SqliteStatement answers(connection_, "SELECT COUNT(*), COALESCE(SUM(a.right), 0), COALESCE(SUM(a.seconds), 0) "
+                                         "FROM answers a JOIN records r ON r.id = a.record_id "
+                                         "JOIN files f ON f.id = r.file_id WHERE f.path = ?1");
+    answers.bind(1, file);
+    answers.step();
+    totals.answers = answers.integer(0);
+    totals.rightAnswers = answers.integer(1);
+    totals.seconds = answers.real(2);
+    SqliteStatement drills(connection_,
+                           "SELECT COUNT(*) FROM drills d JOIN files f ON f.id = d.file_id WHERE f.path = ?1");
+    drills.bind(1, file);
+    totals.drills = drills.runForInteger();
+    return totals;
+}
+
+std::vector<MissedRecord> HistoryStore::mostMissed(const std::string& file, int limit)
+{
+    SqliteStatement query(connection_, R"(
+        SELECT r.number, r.english, r.lines,
+               SUM(a.right = 0) AS wrong, COUNT(*) AS asked,
+               MAX(CASE WHEN a.right = 0 THEN a.answered_at END) AS last_wrong
+        FROM records r JOIN answers a ON a.record_id = r.id
+        WHERE r.file_id = (SELECT id FROM files WHERE path = ?1)
+        GROUP BY r.id HAVING wrong > 0
+        ORDER BY wrong DESC, asked, last_wrong DESC, r.number
+        LIMIT ?2)");
+    query.bind(1, file).bind(2, static_cast<int64_t>(limit));
+    std::vector<MissedRecord> missed;
+    while (query.step())
+        missed.push_back({static_cast<int32_t>(query.integer(0)), query.bytes(1), splitRecordLines(query.bytes(2)),
+                          query.integer(3), query.integer(4), query.integer(5)});
+    return missed;
+}

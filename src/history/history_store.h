@@ -1,0 +1,89 @@
+#pragma once
+
+#include "history/sqlite_connection.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One judged answer, as the history keeps it. Texts are code page 932 bytes,
+// the file's path the bytes of its name.
+struct AnsweredQuestion {
+    int64_t answeredAtMs = 0;
+    std::string file;
+    int32_t recordNumber = 0;
+    // The record's eleven lines as posed.
+    std::vector<std::string> record;
+    std::string english;
+    bool right = false;
+    std::string answer;
+    double seconds = 0;
+};
+
+struct EndedDrill {
+    int64_t endedAtMs = 0;
+    std::string file;
+    int32_t asked = 0;
+    int32_t right = 0;
+    int64_t percent = 0;
+};
+
+// One drill's result, a point of the chart.
+struct DrillResult {
+    int64_t endedAtMs = 0;
+    int64_t percent = 0;
+    int32_t asked = 0;
+    int32_t right = 0;
+};
+
+struct FileTotals {
+    int64_t drills = 0;
+    int64_t answers = 0;
+    int64_t rightAnswers = 0;
+    double seconds = 0;
+};
+
+// A record answered wrongly at least once, with its counts.
+struct MissedRecord {
+    int32_t recordNumber = 0;
+    std::string english;
+    std::vector<std::string> record;
+    int64_t timesWrong = 0;
+    int64_t timesAsked = 0;
+    int64_t lastWrongAtMs = 0;
+};
+
+// The learning history in an SQLite file: every judged answer and every end
+// of a drill, per question file. Written in write-ahead-log mode, one short
+// transaction per answer, so that two programs can share it. Every failure
+// throws a HistoryError.
+class HistoryStore {
+public:
+    static constexpr int SchemaVersion = 1;
+
+    // Opens the file, creating it and its folders when missing.
+    explicit HistoryStore(const std::string& path);
+
+    void recordAnswer(const AnsweredQuestion& answer);
+    void recordDrillEnd(const EndedDrill& drill);
+
+    // The question files on record, the one used last first.
+    std::vector<std::string> files();
+    // The file's drills, oldest first.
+    std::vector<DrillResult> drillResults(const std::string& file);
+    FileTotals totals(const std::string& file);
+    // The file's records answered wrongly, most often first (then the fewest
+    // times asked, then the latest wrong); at most limit of them.
+    std::vector<MissedRecord> mostMissed(const std::string& file, int limit);
+
+private:
+    void createOrCheckSchema();
+    int64_t touchFile(const std::string& file, int64_t usedAtMs);
+
+    std::string path_;
+    SqliteConnection connection_;
+};
+
+// The record's lines as one value and back; a line never holds a line break.
+std::string joinRecordLines(const std::vector<std::string>& lines);
+std::vector<std::string> splitRecordLines(const std::string& joined);

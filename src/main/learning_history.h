@@ -1,0 +1,56 @@
+#pragma once
+
+#include "history/history_access.h"
+#include "history/history_places.h"
+#include "history/history_recorder.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Drill;
+class TProgressWindow;
+struct Platform;
+
+// Where the history lies and where the chart module is found.
+struct HistorySetup {
+    HistoryPlaces places;
+    std::string chartModule;
+
+    // The user's data and settings folders, the chart module of this program.
+    static HistorySetup forUser();
+};
+
+// The learning history of the program: the recorder that writes the drill's
+// answers, the switch that turns it off (remembered in the settings file),
+// the progress window (built the first time it is shown) and the one message
+// a history that cannot be used gives.
+class LearningHistory {
+public:
+    LearningHistory(Platform& platform, Drill& drill, HistorySetup setup);
+    ~LearningHistory();
+
+    bool recording() const { return recorder_.recording(); }
+    void setRecording(bool on);
+
+    // What brings the drill's window forward after the progress window set up a drill.
+    void setShowDrill(std::function<void()> showDrill) { showDrill_ = std::move(showDrill); }
+    void showWindow();
+    // The progress window; null until first shown.
+    TProgressWindow* window() const { return window_.get(); }
+
+private:
+    void report(const std::string& reason);
+
+    Platform& platform_;
+    Drill& drill_;
+    HistorySetup setup_;
+    HistoryAccess access_;
+    HistoryRecorder recorder_;
+    std::function<void()> showDrill_;
+    std::unique_ptr<TProgressWindow> window_;
+    // Messages are shown once the operation that failed has ended; dropped
+    // when the program ends first.
+    QObject messages_;
+};

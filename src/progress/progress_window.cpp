@@ -1,0 +1,202 @@
+#include "progress_window.h"
+
+#include "data/cp932.h"
+#include "data/line_list.h"
+#include "data/program_error.h"
+#include "drill/drill.h"
+#include "history/history_access.h"
+#include "history/history_store.h"
+#include "progress/percentage_chart.h"
+#include "toolkit/display_text.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_label.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <filesystem>
+
+namespace {
+
+QString fileNameShown(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString timeShown(int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+// The title of a question file made from the table: what it holds, and the
+// file it came from when code page 932 can write its name.
+std::string exportTitle(const std::string& file)
+{
+    std::string title = sjis("よく間違える文");
+    try {
+        title += " - " + cp932::fromUtf8(std::filesystem::path(file).stem().string());
+    } catch (const ToolkitError&) {
+    }
+    return title;
+}
+
+} // namespace
+
+TProgressWindow::TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history,
+                                 const ChartMaker& makeChart, std::function<void()> showDrill)
+    : TForm(platform, sjis("学習の記録")), drill_(drill), history_(history), showDrill_(std::move(showDrill))
+{
+    createControls(makeChart);
+    bindHandlers();
+    drill_.addListener(*this);
+}
+
+TProgressWindow::~TProgressWindow()
+{
+    drill_.removeListener(*this);
+}
+
+void TProgressWindow::bindHandlers()
+{
+    connect(FileBox, &QComboBox::activated, this, [this] { showFile(); });
+    connect(MissedTable, &QTableWidget::itemSelectionChanged, this,
+            [this] { DrillButton->setEnabled(!chosenRows().empty()); });
+    bind(DrillButton, [this] { drillChosenRows(); });
+    bind(ExportButton, [this] { exportTable(); });
+    bind(CloseButton, [this] { close(); });
+}
+
+void TProgressWindow::showEvent(QShowEvent* event)
+{
+    refresh();
+    TForm::showEvent(event);
+}
+
+void TProgressWindow::drillEnded(const DrillSummary&)
+{
+    if (isVisible())
+        refresh();
+}
+
+std::string TProgressWindow::shownFile() const
+{
+    return FileBox->currentData().toByteArray().toStdString();
+}
+
+void TProgressWindow::refresh()
+{
+    const std::string shown = shownFile();
+    std::vector<std::string> files;
+    history_.use([&files](HistoryStore& store) { files = store.files(); });
+    FileBox->clear();
+    for (const std::string& file : files)
+        FileBox->addItem(fileNameShown(file), QByteArray::fromStdString(file));
+    // The file shown before stays; otherwise the one drilled last.
+    const int kept = FileBox->findData(QByteArray::fromStdString(shown));
+    FileBox->setCurrentIndex(kept >= 0 ? kept : 0);
+    showFile();
+}
+
+void TProgressWindow::showFile()
+{
+    const std::string file = shownFile();
+    std::vector<DrillResult> drills;
+    FileTotals totals;
+    missed_.clear();
+    if (!file.empty())
+        history_.use([&](HistoryStore& store) {
+            drills = store.drillResults(file);
+            totals = store.totals(file);
+            missed_ = store.mostMissed(file, MostMissedRows);
+        });
+
+    if (chart_) {
+        std::vector<ChartPoint> points;
+        points.reserve(drills.size());
+        for (const DrillResult& drill : drills)
+            points.push_back({drill.endedAtMs, static_cast<double>(drill.percent)});
+        chart_->show(points);
+    }
+
+    const int64_t percent = totals.answers ? totals.rightAnswers * 100 / totals.answers : 0;
+    const QString text = file.empty() ? QStringLiteral("まだ記録がありません。問題ファイルを開いて練習すると、ここに記録されます。")
+                                      : QStringLiteral("練習 %1 回　解答 %2 問　正解 %3 問 (%4 %)　解答時間 %5 分")
+                                            .arg(totals.drills)
+                                            .arg(totals.answers)
+                                            .arg(totals.rightAnswers)
+                                            .arg(percent)
+                                            .arg(static_cast<qint64>(totals.seconds / 60 + 0.5));
+    Totals->setText(text);
+    fillTable();
+}
+
+void TProgressWindow::fillTable()
+{
+    MissedTable->clearContents();
+    MissedTable->setRowCount(static_cast<int>(missed_.size()));
+    for (int row = 0; row < static_cast<int>(missed_.size()); ++row) {
+        const MissedRecord& record = missed_[static_cast<size_t>(row)];
+        auto cell = [&](int column, const QString& text, Qt::Alignment alignment) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(alignment | Qt::AlignVCenter);
+            MissedTable->setItem(row, column, item);
+        };
+        cell(0, QString::number(record.recordNumber), Qt::AlignRight);
+        cell(1, toDisplay(record.english), Qt::AlignLeft);
+        cell(2, QStringLiteral("%1 / %2").arg(record.timesWrong).arg(record.timesAsked), Qt::AlignHCenter);
+        cell(3, timeShown(record.lastWrongAtMs), Qt::AlignHCenter);
+    }
+    MissedTable->resizeColumnToContents(0);
+    MissedTable->resizeColumnToContents(2);
+    MissedTable->resizeColumnToContents(3);
+    DrillButton->setEnabled(false);
+    ExportButton->setEnabled(!missed_.empty());
+}
+
+std::vector<int> TProgressWindow::chosenRows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < MissedTable->rowCount(); ++row)
+        if (MissedTable->item(row, 0) && MissedTable->item(row, 0)->isSelected())
+            rows.push_back(row);
+    return rows;
+}
+
+void TProgressWindow::drillChosenRows()
+{
+    const std::vector<int> rows = chosenRows();
+    if (rows.empty())
+        return;
+    LineList questions;
+    questions.append(exportTitle(shownFile()));
+    for (int row : rows)
+        for (const std::string& line : missed_[static_cast<size_t>(row)].record)
+            questions.append(line);
+    // The file is opened first, so that the drill's end and its answers belong
+    // to it; a file that cannot be read stops here and changes nothing.
+    drill_.open(shownFile());
+    drill_.retry(std::move(questions));
+    showDrill_();
+}
+
+void TProgressWindow::exportTable()
+{
+    if (missed_.empty())
+        return;
+    FileDialogRequest request;
+    request.filter = QStringLiteral("問題ファイル (*.plv)|*.plv|すべて|*.*");
+    request.defaultSuffix = QStringLiteral("plv");
+    request.fileName = QFileInfo(fileNameShown(shownFile())).completeBaseName() + QStringLiteral("_よく間違える文.plv");
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = platform().dialogs.saveFile(this, request);
+    if (!path)
+        return;
+    LineList questions;
+    questions.append(exportTitle(shownFile()));
+    for (const MissedRecord& record : missed_)
+        for (const std::string& line : record.record)
+            questions.append(line);
+    questions.saveToFile(*path);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "drill/drill_listener.h"
+#include "toolkit/t_form.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Drill;
+class HistoryAccess;
+class PercentageChart;
+class QComboBox;
+class QTableWidget;
+class TButton;
+class TLabel;
+struct MissedRecord;
+
+// "学習の記録": a question file's history. A chart of each drill's percentage
+// over time, the totals, and the records answered wrongly most often, which
+// can be drilled (the drill's retry, on the chosen rows) or exported as a
+// question file. Modeless; shows the history afresh each time it is shown and
+// at the end of every drill.
+class TProgressWindow : public TForm, public DrillListener {
+    Q_OBJECT
+public:
+    using ChartMaker = std::function<std::unique_ptr<PercentageChart>()>;
+    // The most rows the table lists.
+    static constexpr int MostMissedRows = 100;
+
+    // showDrill brings the drill's window forward once a drill is set up.
+    TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history, const ChartMaker& makeChart,
+                    std::function<void()> showDrill);
+    ~TProgressWindow() override;
+
+    QComboBox* FileBox;         // the question files on record, used last first
+    QWidget* ChartArea;         // the chart, or why there is none
+    TLabel* Totals;             // drills, answers, right, time spent
+    QTableWidget* MissedTable;  // the records missed most often
+    TButton* DrillButton;       // drills the chosen rows
+    TButton* ExportButton;      // saves the table as a question file
+    TButton* CloseButton;
+
+    // Reads the history again: the files, then the chosen file's chart, totals and table.
+    void refresh();
+    // The file shown, as the history names it; empty when there is none.
+    std::string shownFile() const;
+    PercentageChart* chart() const { return chart_.get(); }
+    const std::vector<MissedRecord>& missedRecords() const { return missed_; }
+
+    void drillEnded(const DrillSummary&) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls(const ChartMaker& makeChart);
+    void bindHandlers();
+    void showFile();
+    void fillTable();
+    void drillChosenRows();
+    void exportTable();
+    std::vector<int> chosenRows() const;
+
+    Drill& drill_;
+    HistoryAccess& history_;
+    std::function<void()> showDrill_;
+    std::unique_ptr<PercentageChart> chart_;
+    std::vector<MissedRecord> missed_;
+};

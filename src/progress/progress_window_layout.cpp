@@ -1,0 +1,85 @@
+// The progress window's controls and their layout.
+#include "progress_window.h"
+
+#include "data/program_error.h"
+#include "progress/percentage_chart.h"
+#include "toolkit/display_text.h"
+#include "toolkit/look.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_label.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+TButton* pushButton(QWidget* parent, const char* utf8Caption)
+{
+    return new TButton(parent, TButton::Kind::Push, sjis(utf8Caption));
+}
+
+} // namespace
+
+void TProgressWindow::createControls(const ChartMaker& makeChart)
+{
+    resize(720, 640);
+    setFont(look::font(11));
+    auto* layout = new QVBoxLayout(client());
+
+    auto* fileRow = new QHBoxLayout;
+    auto* fileLabel = new QLabel(QStringLiteral("問題ファイル(&F)"), client());
+    FileBox = new QComboBox(client());
+    FileBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FileBox->setMinimumContentsLength(40);
+    fileLabel->setBuddy(FileBox);
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(FileBox, 1);
+    layout->addLayout(fileRow);
+
+    try {
+        chart_ = makeChart();
+        ChartArea = chart_->widget();
+    } catch (const ToolkitError& failure) {
+        // Without its module the chart is missing; the rest still works.
+        auto* reason = new QLabel(QStringLiteral("グラフを表示できません: ") + QString::fromUtf8(failure.what()));
+        reason->setWordWrap(true);
+        reason->setAlignment(Qt::AlignCenter);
+        ChartArea = reason;
+    }
+    ChartArea->setParent(client());
+    ChartArea->setMinimumHeight(240);
+    layout->addWidget(ChartArea, 3);
+
+    Totals = new TLabel(client());
+    Totals->setWordWrap(true);
+    layout->addWidget(Totals);
+
+    auto* tableLabel = new QLabel(QStringLiteral("よく間違える文(&W)"), client());
+    MissedTable = new QTableWidget(0, 4, client());
+    MissedTable->setHorizontalHeaderLabels(
+        {QStringLiteral("番号"), QStringLiteral("英文"), QStringLiteral("間違い / 出題"), QStringLiteral("最後の間違い")});
+    MissedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MissedTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MissedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MissedTable->verticalHeader()->hide();
+    MissedTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    MissedTable->setAccessibleName(QStringLiteral("よく間違える文"));
+    tableLabel->setBuddy(MissedTable);
+    layout->addWidget(tableLabel);
+    layout->addWidget(MissedTable, 2);
+
+    auto* buttons = new QHBoxLayout;
+    DrillButton = pushButton(client(), "選んだ文を練習(&D)");
+    ExportButton = pushButton(client(), "問題ファイルに書き出す(&E)...");
+    CloseButton = pushButton(client(), "閉じる(&C)");
+    buttons->addWidget(DrillButton);
+    buttons->addWidget(ExportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+}

@@ -1,0 +1,150 @@
+// The progress window over a history made by drilling through the main window.
+#include "drill/drill.h"
+#include "history/history_store.h"
+#include "main/form1.h"
+#include "progress/percentage_chart.h"
+#include "progress/progress_window.h"
+#include "support/program_fixture.h"
+#include "toolkit/display_text.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QTableWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int64_t Day = 24LL * 60 * 60 * 1000;
+constexpr int64_t FirstDay = 1'800'000'000'000;
+
+class ProgressWindow : public testing::Test {
+protected:
+    // Drills the opened file once, on the given day: START, the records in
+    // list order answered right or wrong, then NEXT to the end of the drill.
+    void drillOn(int64_t day, const std::vector<bool>& rightAnswers)
+    {
+        program.test.clock.milliseconds = FirstDay + day * Day;
+        program.click(program.form().NEXT);
+        for (bool right : rightAnswers) {
+            right ? program.answerRight() : program.answerWrong();
+            program.click(program.form().NEXT);
+        }
+    }
+
+    TProgressWindow& openWindow()
+    {
+        program.form().History1->performClick();
+        TProgressWindow* window = program.app.history.window();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        return *window;
+    }
+
+    static std::vector<std::string> column(const TProgressWindow& window, int column)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < window.MissedTable->rowCount(); ++row)
+            texts.push_back(window.MissedTable->item(row, column)->text().toStdString());
+        return texts;
+    }
+
+    static void choose(TProgressWindow& window, const std::vector<int>& rows)
+    {
+        for (int row : rows)
+            window.MissedTable->selectionModel()->select(window.MissedTable->model()->index(row, 0),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    Program program;
+};
+
+TEST_F(ProgressWindow, ShowsThePercentageOfEachDrillOverTimeTheTotalsAndTheRecordsMissedMost)
+{
+    program.openNumbered(3);
+    drillOn(0, {true, false, false});
+    drillOn(1, {true, true, false});
+    drillOn(2, {true, true, true});
+
+    TProgressWindow& window = openWindow();
+    EXPECT_EQ(window.shownFile(), program.folder.file("numbered.plv"));
+    ASSERT_NE(window.chart(), nullptr) << "the chart module did not load";
+    const std::vector<ChartPoint> points = window.chart()->shownPoints();
+    ASSERT_EQ(points.size(), 3u);
+    const double expectedPercent[] = {33, 66, 100};
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].atMs, FirstDay + static_cast<int64_t>(i) * Day);
+        EXPECT_EQ(points[i].percent, expectedPercent[i]);
+    }
+    EXPECT_NE(window.Totals->text().indexOf(QStringLiteral("練習 3 回　解答 9 問　正解 6 問 (66 %)")), -1)
+        << window.Totals->text().toStdString();
+    EXPECT_EQ(column(window, 0), (std::vector<std::string>{"3", "2"}));
+    EXPECT_EQ(column(window, 1), (std::vector<std::string>{"Answer 3 is right.", "Answer 2 is right."}));
+    EXPECT_EQ(column(window, 2), (std::vector<std::string>{"2 / 3", "1 / 3"}));
+    EXPECT_FALSE(window.DrillButton->isEnabled()); // nothing chosen yet
+}
+
+TEST_F(ProgressWindow, DrillsExactlyTheChosenRowsThroughTheRetry)
+{
+    program.openNumbered(5);
+    drillOn(0, {false, true, true, false, false});
+    drillOn(1, {true, true, true, false, false});
+    drillOn(2, {true, true, true, true, false});
+    TProgressWindow& window = openWindow();
+    ASSERT_EQ(column(window, 0), (std::vector<std::string>{"5", "4", "1"}));
+
+    choose(window, {0, 1});
+    ASSERT_TRUE(window.DrillButton->isEnabled());
+    window.DrillButton->performClick();
+
+    EXPECT_EQ(toDisplay(program.form().caption()), QStringLiteral(" Kavri Rura - やり直し"));
+    const LineList& questions = program.drill().questionList();
+    ASSERT_EQ(questions.count(), 1 + 2 * 11);
+    EXPECT_EQ(questions.get(2), "Answer 5 is right.");
+    EXPECT_EQ(questions.get(13), "Answer 4 is right.");
+
+    // Drilled and answered right, they count in the file's history.
+    program.test.clock.milliseconds = FirstDay + 3 * Day;
+    program.click(program.form().NEXT);
+    program.answerRight();
+    program.click(program.form().NEXT);
+    program.answerRight();
+    program.click(program.form().NEXT);
+    EXPECT_EQ(column(window, 2), (std::vector<std::string>{"3 / 4", "2 / 4", "1 / 3"}));
+    EXPECT_EQ(window.chart()->shownPoints().back().percent, 100);
+}
+
+TEST_F(ProgressWindow, ExportsTheTableAsAQuestionFile)
+{
+    program.openNumbered(3);
+    drillOn(0, {false, true, false});
+    TProgressWindow& window = openWindow();
+    const std::string exported = program.folder.file("missed.plv");
+    program.test.dialogs.saveAnswers.push_back(exported);
+    window.ExportButton->performClick();
+
+    EXPECT_EQ(readBytes(exported), questionFile(sjis("よく間違える文 - numbered"), {numberedRecord(1), numberedRecord(3)}));
+    EXPECT_TRUE(program.test.dialogs.saveRequests.at(0).confirmOverwrite);
+}
+
+TEST_F(ProgressWindow, HistoryOffWritesNothingAndStaysOffInTheNextRun)
+{
+    program.form().N5->performClick();
+    EXPECT_TRUE(program.form().N5->checked());
+    EXPECT_FALSE(program.form().History1->action()->isEnabled());
+    program.openNumbered(2);
+    drillOn(0, {true, false});
+    EXPECT_FALSE(std::filesystem::exists(program.history.places.database));
+
+    PlivorApp nextRun(program.test.platform, PlivorApp::Start::AllWindows, program.history);
+    EXPECT_TRUE(nextRun.Form1->N5->checked());
+    EXPECT_FALSE(nextRun.history.recording());
+    nextRun.Form1->N5->performClick();
+    EXPECT_TRUE(nextRun.history.recording());
+    EXPECT_TRUE(nextRun.Form1->History1->action()->isEnabled());
+}
+
+} // namespace
