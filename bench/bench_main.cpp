@@ -4,6 +4,7 @@
 #include "editor_bench.h"
 #include "file_bench.h"
 #include "generated_file.h"
+#include "history_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
 #include "toolkit/look.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
         ok &= benchAnswerLatency(small, big);
         ok &= benchEditorCommands(big);
         ok &= benchSpeech(folder);
+        ok &= benchHistory(folder);
     }
 
     std::filesystem::remove_all(folder);

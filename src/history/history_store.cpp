@@ -91,7 +91,8 @@ void HistoryStore::createOrCheckSchema()
             right INTEGER NOT NULL,
             answer BLOB NOT NULL,
             seconds REAL NOT NULL);
-        CREATE INDEX answers_of_record ON answers(record_id);
+        -- Covers the per-record counts, so that they never read the table.
+        CREATE INDEX answers_of_record ON answers(record_id, right, answered_at, seconds);
         CREATE TABLE drills(
             id INTEGER PRIMARY KEY,
             ended_at INTEGER NOT NULL,
@@ -171,9 +172,9 @@ std::vector<DrillResult> HistoryStore::drillResults(const std::string& file)
 FileTotals HistoryStore::totals(const std::string& file)
 {
     FileTotals totals;
-    SqliteStatement answers(connection_, "SELECT COUNT(*), COALESCE(SUM(a.right), 0), COALESCE(SUM(a.seconds), 0) "
-                                         "FROM answers a JOIN records r ON r.id = a.record_id "
-                                         "JOIN files f ON f.id = r.file_id WHERE f.path = ?1");
+    SqliteStatement answers(connection_, "SELECT COUNT(*), COALESCE(SUM(right), 0), COALESCE(SUM(seconds), 0) "
+                                         "FROM answers WHERE record_id IN (SELECT id FROM records WHERE file_id = "
+                                         "(SELECT id FROM files WHERE path = ?1))");
     answers.bind(1, file);
     answers.step();
     totals.answers = answers.integer(0);
@@ -188,15 +189,19 @@ FileTotals HistoryStore::totals(const std::string& file)
 
 std::vector<MissedRecord> HistoryStore::mostMissed(const std::string& file, int limit)
 {
+    // Counted on the answers' index alone; only the rows kept read their records.
     SqliteStatement query(connection_, R"(
-        SELECT r.number, r.english, r.lines,
-               SUM(a.right = 0) AS wrong, COUNT(*) AS asked,
-               MAX(CASE WHEN a.right = 0 THEN a.answered_at END) AS last_wrong
-        FROM records r JOIN answers a ON a.record_id = r.id
-        WHERE r.file_id = (SELECT id FROM files WHERE path = ?1)
-        GROUP BY r.id HAVING wrong > 0
-        ORDER BY wrong DESC, asked, last_wrong DESC, r.number
-        LIMIT ?2)");
+        WITH counted AS (
+            SELECT record_id, SUM(right = 0) AS wrong, COUNT(*) AS asked,
+                   MAX(CASE WHEN right = 0 THEN answered_at END) AS last_wrong
+            FROM answers
+            WHERE record_id IN (SELECT id FROM records WHERE file_id = (SELECT id FROM files WHERE path = ?1))
+            GROUP BY record_id HAVING wrong > 0
+            ORDER BY wrong DESC, asked, last_wrong DESC, record_id
+            LIMIT ?2)
+        SELECT r.number, r.english, r.lines, c.wrong, c.asked, c.last_wrong
+        FROM counted c JOIN records r ON r.id = c.record_id
+        ORDER BY c.wrong DESC, c.asked, c.last_wrong DESC, c.record_id)");
     query.bind(1, file).bind(2, static_cast<int64_t>(limit));
     std::vector<MissedRecord> missed;
     while (query.step())

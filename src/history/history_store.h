@@ -73,7 +73,8 @@ public:
     std::vector<DrillResult> drillResults(const std::string& file);
     FileTotals totals(const std::string& file);
     // The file's records answered wrongly, most often first (then the fewest
-    // times asked, then the latest wrong); at most limit of them.
+    // times asked, then the latest wrong, then the first on record); at most
+    // limit of them.
     std::vector<MissedRecord> mostMissed(const std::string& file, int limit);
 
 private:

@@ -53,6 +53,8 @@ void LearningHistory::showWindow()
                 if (showDrill_)
                     showDrill_();
             });
+    } else if (window_->isVisible()) {
+        window_->refresh();
     }
     window_->showAndRaise();
 }

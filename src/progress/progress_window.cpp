@@ -121,8 +121,10 @@ void TProgressWindow::showFile()
     }
 
     const int64_t percent = totals.answers ? totals.rightAnswers * 100 / totals.answers : 0;
-    const QString text = file.empty() ? QStringLiteral("まだ記録がありません。問題ファイルを開いて練習すると、ここに記録されます。")
-                                      : QStringLiteral("練習 %1 回　解答 %2 問　正解 %3 問 (%4 %)　解答時間 %5 分")
+    const QString text = history_.failed() ? QStringLiteral("学習の記録を使えません。")
+                         : file.empty()
+                             ? QStringLiteral("まだ記録がありません。問題ファイルを開いて練習すると、ここに記録されます。")
+                             : QStringLiteral("練習 %1 回　解答 %2 問　正解 %3 問 (%4 %)　解答時間 %5 分")
                                             .arg(totals.drills)
                                             .arg(totals.answers)
                                             .arg(totals.rightAnswers)

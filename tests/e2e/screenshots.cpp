@@ -2,7 +2,12 @@
 // each window in its typical states, for people to look at:
 //   plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER
 #include "about/about_box.h"
+#include "data/line_list.h"
+#include "data/question_file.h"
 #include "editor/pliv_edit.h"
+#include "history/history_store.h"
+#include "progress/progress_window.h"
+#include "main/form1.h"
 #include "main/plivor_app.h"
 #include "results/form2.h"
 #include "support/test_platform.h"
@@ -10,6 +15,7 @@
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +49,33 @@ TButton* piece(TForm1& form, const std::string& caption)
     return nullptr;
 }
 
+// A week of drills of the file, on record: the learner gets better day by
+// day and keeps missing the same few sentences.
+void recordAWeekOfDrills(const std::string& historyFile, const std::string& questionFile)
+{
+    LineList questions;
+    questions.loadFromFile(questionFile);
+    const int records = question::quizRecordCount(questions.count());
+    HistoryStore store(historyFile);
+    const int64_t firstDay = 1'797'000'000'000;
+    for (int day = 0; day < 7; ++day) {
+        int right = 0;
+        for (int record = 0; record < records; ++record) {
+            std::vector<std::string> lines;
+            for (int field = 0; field < question::RecordLines; ++field)
+                lines.push_back(questions.get(question::lineOf(record, field)));
+            // About four in ten right on the first day, all on the last; every
+            // sixth sentence stays hard until the sixth day.
+            const bool isRight = (record * 7 + day * 3) % 10 < 4 + day && (record % 6 != 1 || day >= 5);
+            right += isRight ? 1 : 0;
+            store.recordAnswer({firstDay + day * 86'400'000 + record * 20'000, questionFile, record + 1, lines,
+                                lines[question::English], isRight, isRight ? lines[question::English] : "?", 6.0});
+        }
+        store.recordDrillEnd({firstDay + day * 86'400'000 + records * 20'000, questionFile, records, right,
+                              right * 100 / records});
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,7 +98,12 @@ int main(int argc, char** argv)
     TestPlatform test;
     HelpWindow help;
     Platform platform{test.dialogs, test.sound, test.speech, test.shell, help, test.clock, test.random, test.errors};
-    PlivorApp app(platform);
+    // The history lies in the copy's folder, never in the user's.
+    const std::string historyFile = folder.file(".history/history.sqlite");
+    recordAWeekOfDrills(historyFile, folder.file("sample.plv"));
+    test.clock.milliseconds = 1'797'700'000'000; // the day after the week on record
+    PlivorApp app(platform, PlivorApp::Start::AllWindows,
+                  {HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH});
     TForm1& form = *app.Form1;
     form.show();
     save(&form, out, QStringLiteral("main-start"));
@@ -109,5 +147,8 @@ int main(int argc, char** argv)
     save(&editor, out, QStringLiteral("editor"));
     editor.SpeedButton2->click();
     save(&editor, out, QStringLiteral("editor-marking"));
+
+    form.History1->performClick();
+    save(app.history.window(), out, QStringLiteral("progress"));
     return 0;
 }

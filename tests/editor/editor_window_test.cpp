@@ -14,7 +14,7 @@ TEST_F(EditorTest, StartsWithOneEmptyRecordAndReseedsTheGenerator)
     EXPECT_EQ(boxTexts(), Lines(11, ""));
     EXPECT_FALSE(editor.Edit13->isVisibleTo(&editor));
     ASSERT_EQ(test.random.seeds.size(), 2u) << "the main window seeds first, the editor again";
-    EXPECT_EQ(test.random.seeds.back(), static_cast<uint32_t>(test.clock.seconds));
+    EXPECT_EQ(test.random.seeds.back(), static_cast<uint32_t>(test.clock.milliseconds / 1000));
 }
 
 TEST_F(EditorTest, ShowingFocusesTheTitleBoxAndClosingOnlyHides)

@@ -105,7 +105,8 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
     describeMenu(form().menuBar()->actions(), QString(), lines);
     const QStringList expected{
         QStringLiteral("ファイル(&F)"), QStringLiteral("  開く (&O)"), QStringLiteral("  結果 (&R)"),
-        QStringLiteral("  自動再生停止"), QStringLiteral("  リスト順"), QStringLiteral("  閉じる(&C)"),
+        QStringLiteral("  自動再生停止"), QStringLiteral("  リスト順"), QStringLiteral("  学習の記録をとらない"),
+        QStringLiteral("  閉じる(&C)"), QStringLiteral("  学習の記録 (&L)"),
         QStringLiteral("編集(&E)"), QStringLiteral("  編集 (&E)"),
         QStringLiteral("フォント(&F)"), QStringLiteral("  和文サイズ"), QStringLiteral("    12"),
         QStringLiteral("    14"), QStringLiteral("    16"), QStringLiteral("    18"), QStringLiteral("    20"),

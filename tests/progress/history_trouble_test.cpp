@@ -5,6 +5,8 @@
 #include "support/program_fixture.h"
 #include "support/read_only_folder.h"
 #include "toolkit/display_text.h"
+#include "toolkit/t_button.h"
+#include "toolkit/t_label.h"
 
 #include <QCoreApplication>
 #include <filesystem>

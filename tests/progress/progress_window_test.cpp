@@ -11,6 +11,7 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QTableWidget>
 #include <filesystem>
@@ -145,6 +146,22 @@ TEST_F(ProgressWindow, HistoryOffWritesNothingAndStaysOffInTheNextRun)
     nextRun.Form1->N5->performClick();
     EXPECT_TRUE(nextRun.history.recording());
     EXPECT_TRUE(nextRun.Form1->History1->action()->isEnabled());
+}
+
+TEST(ProgressWindowWithoutChart, SaysWhyAndKeepsTheTable)
+{
+    Program program;
+    PlivorApp app(program.test.platform, PlivorApp::Start::AllWindows,
+                  {HistoryPlaces::inFolder(program.folder.file(".other")), program.folder.file("no-such-module.so")});
+    app.Form1->History1->performClick();
+    TProgressWindow& window = *app.history.window();
+    EXPECT_EQ(window.chart(), nullptr);
+    const auto* reason = qobject_cast<QLabel*>(window.ChartArea);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->text().startsWith(QStringLiteral("グラフを表示できません: ")));
+    EXPECT_TRUE(reason->text().contains(QStringLiteral("no-such-module.so")));
+    EXPECT_TRUE(window.MissedTable->isVisible());
+    EXPECT_TRUE(program.test.errors.texts.isEmpty());
 }
 
 } // namespace
