@@ -54,6 +54,10 @@ HistoryStore::HistoryStore(const std::string& path)
     // dies, only the last ones at a power cut, and spares a disk flush per answer.
     connection_.execute("PRAGMA synchronous=NORMAL");
     connection_.execute("PRAGMA foreign_keys=ON");
+    // The log is copied into the database at the end of each drill (and when
+    // the program ends) rather than every thousand pages in the middle of an
+    // answer, where the disk flush it takes would hold up the next question.
+    connection_.execute("PRAGMA wal_autocheckpoint=0");
     createOrCheckSchema();
 }
 
@@ -145,6 +149,8 @@ void HistoryStore::recordDrillEnd(const EndedDrill& drill)
     insert.bind(4, static_cast<int64_t>(drill.right)).bind(5, drill.percent);
     insert.run();
     transaction.commit();
+    // Copies what it can without waiting for another program's readers.
+    connection_.execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 std::vector<std::string> HistoryStore::files()
