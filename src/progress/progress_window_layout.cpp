@@ -67,6 +67,7 @@ void TProgressWindow::createControls(const ChartMaker& makeChart)
     MissedTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MissedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MissedTable->verticalHeader()->hide();
+    MissedTable->verticalHeader()->setDefaultSectionSize(MissedTable->fontMetrics().height() + 8);
     MissedTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     MissedTable->setAccessibleName(QStringLiteral("よく間違える文"));
     tableLabel->setBuddy(MissedTable);
