@@ -38,6 +38,8 @@ LearningHistory::~LearningHistory() = default;
 void LearningHistory::setRecording(bool on)
 {
     recorder_.setRecording(on);
+    if (!on && window_)
+        window_->hide();
     QSettings settings(QFile::decodeName(QByteArray::fromStdString(setup_.places.settings)), QSettings::IniFormat);
     settings.setValue(RecordingKey, on);
 }

@@ -32,6 +32,7 @@ public:
     ~LearningHistory();
 
     bool recording() const { return recorder_.recording(); }
+    // Remembered for the next run; off also closes the progress window.
     void setRecording(bool on);
 
     // What brings the drill's window forward after the progress window set up a drill.

@@ -22,7 +22,7 @@ struct MissedRecord;
 // can be drilled (the drill's retry, on the chosen rows) or exported as a
 // question file. Modeless; shows the history afresh each time it is shown and
 // at the end of every drill.
-class TProgressWindow : public TForm, public DrillListener {
+class TProgressWindow : public TForm, private DrillListener {
     Q_OBJECT
 public:
     using ChartMaker = std::function<std::unique_ptr<PercentageChart>()>;
@@ -49,12 +49,11 @@ public:
     PercentageChart* chart() const { return chart_.get(); }
     const std::vector<MissedRecord>& missedRecords() const { return missed_; }
 
-    void drillEnded(const DrillSummary&) override;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void drillEnded(const DrillSummary&) override;
     void createControls(const ChartMaker& makeChart);
     void bindHandlers();
     void showFile();

@@ -146,6 +146,12 @@ TEST_F(ProgressWindow, HistoryOffWritesNothingAndStaysOffInTheNextRun)
     nextRun.Form1->N5->performClick();
     EXPECT_TRUE(nextRun.history.recording());
     EXPECT_TRUE(nextRun.Form1->History1->action()->isEnabled());
+
+    // Switched off again, its open window closes.
+    nextRun.Form1->History1->performClick();
+    ASSERT_TRUE(nextRun.history.window()->isVisible());
+    nextRun.Form1->N5->performClick();
+    EXPECT_FALSE(nextRun.history.window()->isVisible());
 }
 
 TEST(ProgressWindowWithoutChart, SaysWhyAndKeepsTheTable)
