@@ -55,6 +55,7 @@ void LearningHistory::showWindow()
                 if (showDrill_)
                     showDrill_();
             });
+        window_->centreOnScreen();
     } else if (window_->isVisible()) {
         window_->refresh();
     }

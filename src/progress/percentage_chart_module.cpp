@@ -47,6 +47,7 @@ public:
         for (const ChartPoint& point : points)
             values.append(QPointF(static_cast<qreal>(point.atMs), point.percent));
         series_->replace(values);
+        chart_->setTitle(points.empty() ? QStringLiteral("最後まで終えた練習はまだありません") : QString());
         // A day either side keeps a single drill, or drills of one day, readable.
         const qint64 first = points.empty() ? QDateTime::currentMSecsSinceEpoch() : points.front().atMs;
         const qint64 last = points.empty() ? first : points.back().atMs;
