@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 using question::RecordLines;
@@ -319,12 +321,45 @@ void Drill::appendSummary()
 void Drill::retry(LineList questions)
 {
     Operation operation(*this);
+    recordNumbers_ = numbersInDrilledList(questions);
     questionList_ = std::move(questions);
-    recordNumbers_ = numbersInFileOrder(questionList_);
     recordStart_ = 0;
     static const std::string retryCaption = cp932::fromUtf8(" Kavri Rura - やり直し");
     screen_.windowCaption = retryCaption;
     resetScore();
+}
+
+// The list drilled so far holds the question file's records (in any order,
+// their numbers alongside). A retry record found there keeps that number; one
+// that is not keeps its place in the retry list.
+std::vector<int32_t> Drill::numbersInDrilledList(const LineList& retried) const
+{
+    std::vector<int32_t> numbers = numbersInFileOrder(retried);
+    // Retry records by their English line, which few records share.
+    std::unordered_multimap<std::string_view, size_t> byEnglish;
+    for (size_t record = 0; record < numbers.size(); ++record)
+        byEnglish.emplace(retried.view(question::lineOf(static_cast<int>(record), question::English)), record);
+    std::vector<bool> found(numbers.size(), false);
+    const size_t drilled = std::min(recordNumbers_.size(),
+                                    static_cast<size_t>(std::max(0, question::quizRecordCount(questionList_.count()))));
+    for (size_t place = 0; place < drilled; ++place) {
+        const int start = question::lineOf(static_cast<int>(place), 0);
+        const auto [first, last] = byEnglish.equal_range(questionList_.view(start + question::English));
+        for (auto match = first; match != last; ++match) {
+            const size_t record = match->second;
+            if (found[record])
+                continue;
+            const int retriedStart = question::lineOf(static_cast<int>(record), 0);
+            bool same = true;
+            for (int offset = 0; offset < RecordLines && same; ++offset)
+                same = questionList_.view(start + offset) == retried.view(retriedStart + offset);
+            if (same) {
+                numbers[record] = recordNumbers_[place];
+                found[record] = true;
+            }
+        }
+    }
+    return numbers;
 }
 
 void Drill::releaseQuestions()

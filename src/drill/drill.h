@@ -55,6 +55,8 @@ public:
     void resetScore();
     // A retry drills these lines (a question file) instead of the file opened
     // last, which comes back at the end of the drill.
+    // Each of its records keeps its number in the question file when the list
+    // drilled so far holds it.
     void retry(LineList questions);
     // The program ends: the question list is let go.
     void releaseQuestions();
@@ -100,6 +102,7 @@ private:
     void poseQuestion();
     void prepareVoice();
     int32_t nextLayout();
+    std::vector<int32_t> numbersInDrilledList(const LineList& retried) const;
     void dealPieces(int32_t layout);
     void endDrill();
     void judgeAnswer();

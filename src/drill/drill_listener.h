@@ -6,7 +6,8 @@
 
 // An answer the drill has just judged.
 struct JudgedAnswer {
-    // The record's place in the question list as it was loaded, from 1.
+    // The record's place in the question file, from 1 (in a retry, its place
+    // in the retry list when the file does not hold it).
     int32_t recordNumber = 0;
     // Its eleven lines as they were when it was posed.
     const std::vector<std::string>& record;

@@ -5,7 +5,6 @@
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 
-#include <QFile>
 
 namespace {
 
@@ -24,7 +23,7 @@ FileDialogRequest saveRequest(const std::string& proposedPath)
     FileDialogRequest request;
     request.filter = QStringLiteral("問題ファイル (*.plv)|*.plv|問題ファイル (*.dat)|*.dat|すべて|*.*");
     request.defaultSuffix = kDefaultExtension;
-    request.fileName = QFile::decodeName(QByteArray::fromStdString(proposedPath));
+    request.fileName = displayPath(proposedPath);
     request.confirmOverwrite = true;
     return request;
 }
@@ -34,7 +33,7 @@ FileDialogRequest saveRequest(const std::string& proposedPath)
 std::string captionText(const std::string& path)
 {
     std::string bytes;
-    for (const char32_t character : QFile::decodeName(QByteArray::fromStdString(path)).toUcs4()) {
+    for (const char32_t character : displayPath(path).toUcs4()) {
         try {
             bytes += fromDisplay(QString::fromUcs4(&character, 1));
         } catch (const ToolkitError&) {

@@ -5,19 +5,14 @@
 #include "data/cp932.h"
 #include "data/program_error.h"
 #include "data/voice_names.h"
+#include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 #include "toolkit/work_off_gui_thread.h"
 
-#include <QFile>
 #include <QLabel>
 #include <filesystem>
 
 namespace {
-
-QString displayPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 std::string recordName(int record)
 {

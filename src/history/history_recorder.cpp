@@ -1,6 +1,5 @@
 #include "history_recorder.h"
 
-#include "data/question_file.h"
 #include "drill/drill.h"
 #include "history/history_access.h"
 #include "history/history_store.h"
@@ -18,11 +17,6 @@ std::string fileKey(const std::string& path)
     std::error_code failure;
     const std::filesystem::path absolute = std::filesystem::absolute(path, failure);
     return failure ? path : absolute.lexically_normal().string();
-}
-
-size_t recordHash(const std::vector<std::string>& lines)
-{
-    return std::hash<std::string>{}(joinRecordLines(lines));
 }
 
 } // namespace
@@ -45,32 +39,9 @@ void HistoryRecorder::setRecording(bool on)
     recording_ = on;
 }
 
-void HistoryRecorder::questionFileOpened()
-{
-    numbersByRecord_.clear();
-    if (!recording_)
-        return;
-    const LineList& list = drill_.questionList();
-    const int32_t records = question::quizRecordCount(list.count());
-    numbersByRecord_.reserve(static_cast<size_t>(std::max(0, records)));
-    std::vector<std::string> lines(question::RecordLines);
-    for (int32_t number = 1; number <= records; ++number) {
-        const int32_t start = 1 + (number - 1) * question::RecordLines;
-        for (int line = 0; line < question::RecordLines; ++line)
-            lines[static_cast<size_t>(line)] = list.get(start + line);
-        numbersByRecord_.emplace(recordHash(lines), number);
-    }
-}
-
 void HistoryRecorder::questionPosed()
 {
     posedAtMs_ = now_();
-}
-
-int32_t HistoryRecorder::numberInFile(const JudgedAnswer& judged) const
-{
-    const auto found = numbersByRecord_.find(recordHash(judged.record));
-    return found != numbersByRecord_.end() ? found->second : judged.recordNumber;
 }
 
 void HistoryRecorder::answerJudged(const JudgedAnswer& judged)
@@ -80,7 +51,7 @@ void HistoryRecorder::answerJudged(const JudgedAnswer& judged)
     const int64_t now = now_();
     const AnsweredQuestion answer{now,
                                   fileKey(drill_.fileName()),
-                                  numberInFile(judged),
+                                  judged.recordNumber,
                                   judged.record,
                                   judged.english,
                                   judged.right,

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 class Drill;
 class HistoryAccess;
@@ -27,21 +26,14 @@ public:
     // set aside by a failure is tried afresh.
     void setRecording(bool on);
 
-    void questionFileOpened() override;
     void questionPosed() override;
     void answerJudged(const JudgedAnswer& judged) override;
     void drillEnded(const DrillSummary& summary) override;
 
 private:
-    // The record's number in the question file: a retry drills a list of its
-    // own, whose places are not the file's.
-    int32_t numberInFile(const JudgedAnswer& judged) const;
-
     Drill& drill_;
     HistoryAccess& access_;
     std::function<int64_t()> now_;
     bool recording_ = true;
     int64_t posedAtMs_ = 0;
-    // The question file's records by their lines' hash, as opened.
-    std::unordered_map<size_t, int32_t> numbersByRecord_;
 };

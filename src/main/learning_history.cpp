@@ -3,6 +3,7 @@
 #include "main/module_path.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
+#include "toolkit/display_text.h"
 #include "toolkit/platform.h"
 #include "toolkit/program_module.h"
 
@@ -28,8 +29,7 @@ LearningHistory::LearningHistory(Platform& platform, Drill& drill, HistorySetup 
       access_(setup_.places.database, [this](const std::string& reason) { report(reason); }),
       recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); })
 {
-    const QSettings settings(QFile::decodeName(QByteArray::fromStdString(setup_.places.settings)),
-                             QSettings::IniFormat);
+    const QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     recorder_.setRecording(settings.value(RecordingKey, true).toBool());
 }
 
@@ -40,7 +40,7 @@ void LearningHistory::setRecording(bool on)
     recorder_.setRecording(on);
     if (!on && window_)
         window_->hide();
-    QSettings settings(QFile::decodeName(QByteArray::fromStdString(setup_.places.settings)), QSettings::IniFormat);
+    QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     settings.setValue(RecordingKey, on);
 }
 

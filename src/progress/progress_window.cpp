@@ -13,17 +13,11 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <filesystem>
 
 namespace {
-
-QString fileNameShown(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 QString timeShown(int64_t ms)
 {
@@ -40,6 +34,17 @@ std::string exportTitle(const std::string& file)
     } catch (const ToolkitError&) {
     }
     return title;
+}
+
+// A question file of these records under that title.
+LineList questionFileOf(const std::string& title, const std::vector<const MissedRecord*>& records)
+{
+    LineList questions;
+    questions.append(title);
+    for (const MissedRecord* record : records)
+        for (const std::string& line : record->record)
+            questions.append(line);
+    return questions;
 }
 
 } // namespace
@@ -92,7 +97,7 @@ void TProgressWindow::refresh()
     history_.use([&files](HistoryStore& store) { files = store.files(); });
     FileBox->clear();
     for (const std::string& file : files)
-        FileBox->addItem(fileNameShown(file), QByteArray::fromStdString(file));
+        FileBox->addItem(displayPath(file), QByteArray::fromStdString(file));
     // The file shown before stays; otherwise the one drilled last.
     const int kept = FileBox->findData(QByteArray::fromStdString(shown));
     FileBox->setCurrentIndex(kept >= 0 ? kept : 0);
@@ -168,14 +173,12 @@ std::vector<int> TProgressWindow::chosenRows() const
 
 void TProgressWindow::drillChosenRows()
 {
-    const std::vector<int> rows = chosenRows();
-    if (rows.empty())
+    std::vector<const MissedRecord*> chosen;
+    for (int row : chosenRows())
+        chosen.push_back(&missed_[static_cast<size_t>(row)]);
+    if (chosen.empty())
         return;
-    LineList questions;
-    questions.append(exportTitle(shownFile()));
-    for (int row : rows)
-        for (const std::string& line : missed_[static_cast<size_t>(row)].record)
-            questions.append(line);
+    LineList questions = questionFileOf(exportTitle(shownFile()), chosen);
     // The file is opened first, so that the drill's end and its answers belong
     // to it; a file that cannot be read stops here and changes nothing.
     drill_.open(shownFile());
@@ -190,15 +193,13 @@ void TProgressWindow::exportTable()
     FileDialogRequest request;
     request.filter = QStringLiteral("問題ファイル (*.plv)|*.plv|すべて|*.*");
     request.defaultSuffix = QStringLiteral("plv");
-    request.fileName = QFileInfo(fileNameShown(shownFile())).completeBaseName() + QStringLiteral("_よく間違える文.plv");
+    request.fileName = QFileInfo(displayPath(shownFile())).completeBaseName() + QStringLiteral("_よく間違える文.plv");
     request.confirmOverwrite = true;
     const std::optional<std::string> path = platform().dialogs.saveFile(this, request);
     if (!path)
         return;
-    LineList questions;
-    questions.append(exportTitle(shownFile()));
+    std::vector<const MissedRecord*> all;
     for (const MissedRecord& record : missed_)
-        for (const std::string& line : record.record)
-            questions.append(line);
-    questions.saveToFile(*path);
+        all.push_back(&record);
+    questionFileOf(exportTitle(shownFile()), all).saveToFile(*path);
 }

@@ -2,6 +2,8 @@
 
 #include "data/cp932.h"
 
+#include <QFile>
+
 QString toDisplay(std::string_view cp932Bytes)
 {
     return QString::fromStdString(cp932::toUtf8(cp932Bytes));
@@ -15,4 +17,9 @@ std::string fromDisplay(const QString& text)
 std::string sjis(std::string_view utf8Literal)
 {
     return cp932::fromUtf8(utf8Literal);
+}
+
+QString displayPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }

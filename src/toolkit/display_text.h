@@ -12,5 +12,8 @@ QString toDisplay(std::string_view cp932Bytes);
 // 932 cannot hold.
 std::string fromDisplay(const QString& text);
 
+// A file name's bytes as the system decodes file names.
+QString displayPath(const std::string& path);
+
 // The program's own UTF-8 literal as code page 932 bytes.
 std::string sjis(std::string_view utf8Literal);
