@@ -21,8 +21,8 @@ namespace {
 constexpr int kQuestions = 2000;
 
 struct DrillTimes {
-    CallTimes answerPath;   // every NEXT that posed a question, every piece, every sentence end
-    CallTimes endsOfDrill;  // the NEXTs that found no question left
+    CallTimes answerPath; // every NEXT that posed a question, every piece, every sentence end
+    CallTimes endsOfDrill; // the NEXTs that found no question left
     int questions = 0;
     int wrongAnswers = 0;
     int errors = 0;
@@ -105,8 +105,8 @@ bool ranAsScripted(const DrillTimes& times, int questions, const char* name)
 {
     const bool ok = times.questions == questions && times.errors == 0 && times.wrongAnswerListComplete;
     if (!ok)
-        std::printf("the drill on %s did not run as scripted: %d of %d questions, %d errors\n", name,
-                    times.questions, questions, times.errors);
+        std::printf("the drill on %s did not run as scripted: %d of %d questions, %d errors\n", name, times.questions,
+                    questions, times.errors);
     return ok;
 }
 

@@ -31,8 +31,8 @@ bool benchEditorCommands(const std::string& largeFile)
             commands.time([button] { button->click(); });
 
     // Every round adds one record and moves one within the file.
-    const bool asScripted = seams.errors.count == 0 && linesOpened > 11
-                            && editor.EditList.count() == linesOpened + 11 * kRounds;
+    const bool asScripted =
+        seams.errors.count == 0 && linesOpened > 11 && editor.EditList.count() == linesOpened + 11 * kRounds;
     if (!asScripted)
         std::printf("the editor did not run as scripted: %d lines opened, %d now, %d errors\n", linesOpened,
                     editor.EditList.count(), seams.errors.count);

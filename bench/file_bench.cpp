@@ -75,13 +75,14 @@ constexpr int kRuns = 15;
 
 bool benchLoadAndSave(const std::string& path)
 {
-    const double load =
-        medianRatio(kRuns, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
+    const double load = medianRatio(
+        kRuns, [&] { LineList().loadFromFile(path); }, [&] { baselineLines = baselineLoad(path); });
     LineList list;
     list.loadFromFile(path);
     const std::string out = path + ".out";
     const std::string bytes = list.toText();
-    const double save = medianRatio(kRuns, [&] { list.saveToFile(out); }, [&] { baselineSave(out + ".base", bytes); });
+    const double save = medianRatio(
+        kRuns, [&] { list.saveToFile(out); }, [&] { baselineSave(out + ".base", bytes); });
     bool ok = reportFigure("load 100,000 records / read+memchr baseline", load, "x", 2.0);
     ok &= reportFigure("save 100,000 records / durable one-write baseline", save, "x", 1.5);
     return ok;

@@ -19,7 +19,8 @@ std::vector<std::string> piecesInAnswerOrder(const std::string& number)
 std::string generateQuestionFile(int records)
 {
     // Japanese: 私は毎朝公園を走ります。 in code page 932, then a voice name.
-    const std::string japanese = "\x8E\x84\x82\xCD\x96\x88\x92\xA9\x8C\xF6\x89\x80\x82\xF0\x91\x96\x82\xE8\x82\xDC\x82\xB7\x81\x42";
+    const std::string japanese =
+        "\x8E\x84\x82\xCD\x96\x88\x92\xA9\x8C\xF6\x89\x80\x82\xF0\x91\x96\x82\xE8\x82\xDC\x82\xB7\x81\x42";
     std::string text = "Generated drill\r\n";
     text.reserve(static_cast<size_t>(records) * 120);
     for (int r = 0; r < records; ++r) {

@@ -1,10 +1,10 @@
 #include "history_bench.h"
 
 #include "bench_platform.h"
-#include "main/form1.h"
-#include "progress/percentage_chart.h"
 #include "history/history_store.h"
+#include "main/form1.h"
 #include "main/plivor_app.h"
+#include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
 #include "timing.h"
 #include "toolkit/after_first_paint.h"
@@ -78,18 +78,19 @@ bool benchHistory(const std::string& folder)
     PlivorApp app(seams.platform, PlivorApp::Start::AllWindows, setup);
     app.Form1->show();
     const double firstOpen = openProgressWindow(app);
-    const bool shown = app.history.window() && app.history.window()->chart() &&
-                       app.history.window()->chart()->shownPoints().size() == kDrills &&
-                       app.history.window()->missedRecords().size() == TProgressWindow::MostMissedRows;
+    const bool shown = app.history.window() && app.history.window()->chart()
+                       && app.history.window()->chart()->shownPoints().size() == kDrills
+                       && app.history.window()->missedRecords().size() == TProgressWindow::MostMissedRows;
     if (!shown)
         std::printf("the progress window did not show the history as filled\n");
-    const auto refresh = medianTimes(5, [&] { app.history.window()->refresh(); }, [] {});
+    const auto refresh = medianTimes(
+        5, [&] { app.history.window()->refresh(); }, [] {});
 
     reportValue("history: 100,000 answers written, one transaction each", fillSeconds, "s");
     reportValue("progress window: reading and drawing it again (median)", milliseconds(refresh.subject), "ms");
     bool ok = shown && seams.errors.count == 0;
-    ok &= reportFigure("one answer recorded, 100,000 in the history (median)", milliseconds(median(answerTimes)),
-                       "ms", 1.0);
+    ok &= reportFigure("one answer recorded, 100,000 in the history (median)", milliseconds(median(answerTimes)), "ms",
+                       1.0);
     ok &= reportFigure("progress window opened and drawn, 100,000 answers", milliseconds(firstOpen), "ms", 200.0);
     return ok;
 }

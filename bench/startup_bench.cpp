@@ -45,8 +45,8 @@ std::optional<double> secondsToFirstPaint(const std::string& probe)
     if (reported)
         std::fclose(reported);
     int status = 0;
-    const bool ended = spawned && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
-                       && WEXITSTATUS(status) == 0;
+    const bool ended =
+        spawned && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!spawned || !read || !ended)
         return std::nullopt;
     return (paintedAt - std::chrono::nanoseconds(start).count()) / 1e9;

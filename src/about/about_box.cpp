@@ -39,7 +39,8 @@ TAboutBox::TAboutBox(Platform& platform) : TForm(platform, sjis("ﾊﾞｰｼﾞ
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProgramIcon->setPixmap(programIcon());
 
-    ProductName = placeLabel(new TLabel(Panel1, sjis("ＰＬＩＶＯＲ")), 87, 16, look::font(27, look::Bold), look::green());
+    ProductName =
+        placeLabel(new TLabel(Panel1, sjis("ＰＬＩＶＯＲ")), 87, 16, look::font(27, look::Bold), look::green());
     Version = placeLabel(new TLabel(Panel1, "Version 2.3 "), 107, 46, look::font(19, look::Bold | look::Italic),
                          look::maroon());
     Notice = placeLabel(new TLabel(Panel1, sjis(about_settings::notice)), 27, 80, look::font(13), look::teal());

@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-BevelledPanel::BevelledPanel(QWidget* parent, Bevel outer, Bevel inner)
-    : QWidget(parent), outer_(outer), inner_(inner)
+BevelledPanel::BevelledPanel(QWidget* parent, Bevel outer, Bevel inner) : QWidget(parent), outer_(outer), inner_(inner)
 {
 }
 

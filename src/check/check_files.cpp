@@ -3,8 +3,8 @@
 #include "data/answerability.h"
 #include "data/cp932.h"
 #include "data/line_list.h"
-#include "data/question_file.h"
 #include "data/program_error.h"
+#include "data/question_file.h"
 #include "data/voice_names.h"
 #include "speech/voice_file.h"
 
@@ -39,8 +39,8 @@ int checkQuestionFiles(const std::vector<std::string>& paths, std::ostream& out,
             continue;
         }
         for (int record = 0; record < question::quizRecordCount(lines.count()); ++record) {
-            const auto verdict = answerability::check(answerability::quizParts(
-                [&](int field) { return lines.get(question::lineOf(record, field)); }));
+            const auto verdict = answerability::check(
+                answerability::quizParts([&](int field) { return lines.get(question::lineOf(record, field)); }));
             if (!verdict.answerable) {
                 out << path << ':' << record + 1 << ": " << verdict.reason << '\n';
                 status = std::max(status, 1);

@@ -98,7 +98,8 @@ std::string explain(const RecordText& record, size_t built)
     }
     const size_t rest = english.size() - end.size();
     if (built + 1 == rest && english[built] == ' ')
-        return "文末" + quoted(end) + "の前に空白が必要です（文末が単語で始まるときは、その前の空白も文末に含めてください）。";
+        return "文末" + quoted(end)
+               + "の前に空白が必要です（文末が単語で始まるときは、その前の空白も文末に含めてください）。";
     const std::string stuck = english.substr(built, rest - built);
     const bool wantsSpace = !stuck.empty() && stuck.front() == ' ';
     for (const auto& piece : record.pieces)

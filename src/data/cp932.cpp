@@ -50,9 +50,12 @@ const std::string kReplacement = "\xEF\xBF\xBD";
 // Length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
 size_t utf8Length(unsigned char lead)
 {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
     return 1;
 }
 
@@ -61,10 +64,14 @@ std::string describeCharacter(std::string_view utf8Char)
     unsigned long code = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8Char.data());
     const size_t n = utf8Char.size();
-    if (n == 1) code = p[0];
-    else if (n == 2) code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    else if (n == 3) code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-    else if (n == 4) code = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+    if (n == 1)
+        code = p[0];
+    else if (n == 2)
+        code = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+    else if (n == 3)
+        code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+    else if (n == 4)
+        code = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
     char hex[16];
     std::snprintf(hex, sizeof hex, "U+%04lX", code);
     return "「" + std::string(utf8Char) + "」(" + hex + ")";

@@ -131,8 +131,7 @@ void replaceFileDurably(const std::string& path, const std::function<bool(int fd
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         throw cannotCreateError(path);
-    const bool written =
-        ::fchmod(fd, modeFor(existing, exists)) == 0 && writeContent(fd) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, modeFor(existing, exists)) == 0 && writeContent(fd) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());

@@ -87,8 +87,8 @@ private:
 #if defined(__SSE2__)
         if (left >= kChunk) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk_));
-            const __m128i isBreak = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
-                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+            const __m128i isBreak =
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
             breaks_ = static_cast<unsigned>(_mm_movemask_epi8(isBreak));
             return;
         }

@@ -52,9 +52,9 @@ private:
     // changed.
     struct Block {
         std::shared_ptr<const std::string> text; // loaded text, while not changed
-        size_t base = 0;                          // this block's offset in *text
-        std::string own;                          // the lines' bytes once changed
-        std::vector<uint32_t> starts, ends;       // each line: [start, end) of bytes()
+        size_t base = 0; // this block's offset in *text
+        std::string own; // the lines' bytes once changed
+        std::vector<uint32_t> starts, ends; // each line: [start, end) of bytes()
         bool crlfRun = false; // unchanged bytes from the first line on are the lines, each followed by CR LF
 
         const char* bytes() const { return text ? text->data() + base : own.data(); }

@@ -26,13 +26,22 @@ enum Field : int {
 constexpr int ChoiceCount = 7;
 
 // Index of a field of record r (r from 0) in the list of lines.
-constexpr int lineOf(int record, int field) { return 1 + RecordLines * record + field; }
+constexpr int lineOf(int record, int field)
+{
+    return 1 + RecordLines * record + field;
+}
 
 // The quiz takes off the title and ignores an incomplete last group.
-constexpr int quizRecordCount(int lineCount) { return (lineCount - 1) / RecordLines; }
+constexpr int quizRecordCount(int lineCount)
+{
+    return (lineCount - 1) / RecordLines;
+}
 
 // The editor counts an incomplete last group of ten lines as a record.
-constexpr int editorRecordCount(int lineCount) { return (lineCount - lineCount % RecordLines) / RecordLines; }
+constexpr int editorRecordCount(int lineCount)
+{
+    return (lineCount - lineCount % RecordLines) / RecordLines;
+}
 
 // The Japanese field cut into the sentence to show and the voice file name.
 // Without a voice part both hold the same text.

@@ -1,8 +1,8 @@
 #include "voice_names.h"
 
 #include "cp932.h"
-#include "question_file.h"
 #include "program_error.h"
+#include "question_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,9 +24,12 @@ std::string withoutExtension(const std::string& fileName)
 
 size_t utf8Length(unsigned char lead)
 {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
     return 1;
 }
 

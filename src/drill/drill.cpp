@@ -40,7 +40,9 @@ std::vector<int32_t> numbersInFileOrder(const LineList& list)
 
 } // namespace
 
-Drill::Drill(Results& results, DrillDevices& devices) : results_(results), devices_(devices) {}
+Drill::Drill(Results& results, DrillDevices& devices) : results_(results), devices_(devices)
+{
+}
 
 void Drill::addListener(DrillListener& listener)
 {

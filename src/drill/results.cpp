@@ -10,7 +10,9 @@ const std::string kWrongAnswerFile = "dame.txt";
 
 } // namespace
 
-Results::Results() : wrongAnswers_({"Memo2"}) {}
+Results::Results() : wrongAnswers_({"Memo2"})
+{
+}
 
 void Results::setClock(const std::string& date, const std::string& time)
 {

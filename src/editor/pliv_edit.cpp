@@ -37,12 +37,10 @@ void TPlivEdit::bindHandlers()
     bind(MakeVoiceButton, [this] { MakeVoiceClick(); });
     bind(MakeAllVoicesButton, [this] { MakeAllVoicesClick(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { showVoiceVerdict(); });
-    connect(VoiceAccentBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-        speechStyle_.accent = index == 1 ? SpeechAccent::British : SpeechAccent::American;
-    });
-    connect(VoiceSpeedBox, &QSpinBox::valueChanged, this, [this](int wordsPerMinute) {
-        speechStyle_.wordsPerMinute = wordsPerMinute;
-    });
+    connect(VoiceAccentBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { speechStyle_.accent = index == 1 ? SpeechAccent::British : SpeechAccent::American; });
+    connect(VoiceSpeedBox, &QSpinBox::valueChanged, this,
+            [this](int wordsPerMinute) { speechStyle_.wordsPerMinute = wordsPerMinute; });
     // Typing, a record shown and a split all change these boxes.
     for (TEdit* joined : {Edit3, Edit12, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
         connect(joined, &QLineEdit::textChanged, this, [this] { showRecordVerdict(); });

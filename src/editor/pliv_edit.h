@@ -42,10 +42,10 @@ public:
     void ShowRecord();
 
     // Controls, named as in the window's layout.
-    TEdit* Edit1;  // title
-    TEdit* Edit2;  // Japanese
-    TEdit* Edit3;  // English
-    TEdit* Edit4;  // Choice1 ... Edit10: Choice7
+    TEdit* Edit1; // title
+    TEdit* Edit2; // Japanese
+    TEdit* Edit3; // English
+    TEdit* Edit4; // Choice1 ... Edit10: Choice7
     TEdit* Edit5;
     TEdit* Edit6;
     TEdit* Edit7;
@@ -69,28 +69,28 @@ public:
     QFrame* Bevel1;
     TButton* SpeedButton1; // 切分け: split
     TButton* SpeedButton2; // 編集: mark up
-    TButton* BitBtn1;  // 閉じる: hide
-    TButton* BitBtn2;  // 開く: open
-    TButton* BitBtn3;  // 保存: save
-    TButton* BitBtn4;  // 進む: next record
-    TButton* BitBtn5;  // 変更: store over the record
-    TButton* BitBtn6;  // 追加: store as a new record
-    TButton* BitBtn7;  // 最後: last record
-    TButton* BitBtn8;  // 戻る: previous record
-    TButton* BitBtn9;  // クリア: empty the boxes
+    TButton* BitBtn1; // 閉じる: hide
+    TButton* BitBtn2; // 開く: open
+    TButton* BitBtn3; // 保存: save
+    TButton* BitBtn4; // 進む: next record
+    TButton* BitBtn5; // 変更: store over the record
+    TButton* BitBtn6; // 追加: store as a new record
+    TButton* BitBtn7; // 最後: last record
+    TButton* BitBtn8; // 戻る: previous record
+    TButton* BitBtn9; // クリア: empty the boxes
     TButton* BitBtn10; // 移動: move the record to the end
 
     // The check strip below the layout.
-    QLabel* RecordVerdictLabel;      // whether the boxes on screen make an answerable record
-    QLabel* FileVerdictLabel;        // how many records of the list cannot be answered
+    QLabel* RecordVerdictLabel; // whether the boxes on screen make an answerable record
+    QLabel* FileVerdictLabel; // how many records of the list cannot be answered
     TButton* NextUnanswerableButton; // 次の要確認問題へ: the next of those records
-    QLabel* VoiceVerdictLabel;       // whether the voice file the record names can be played
+    QLabel* VoiceVerdictLabel; // whether the voice file the record names can be played
 
     // The voice strip at the bottom.
-    TButton* MakeVoiceButton;     // 音声作成: a voice for the record on screen
+    TButton* MakeVoiceButton; // 音声作成: a voice for the record on screen
     TButton* MakeAllVoicesButton; // 全問の音声作成: voices for every record without one
-    QComboBox* VoiceAccentBox;    // US or UK English
-    QSpinBox* VoiceSpeedBox;      // words per minute
+    QComboBox* VoiceAccentBox; // US or UK English
+    QSpinBox* VoiceSpeedBox; // words per minute
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,8 +3,8 @@
 #include "pliv_edit.h"
 
 #include "data/answerability.h"
-#include "data/program_error.h"
 #include "data/cp932.h"
+#include "data/program_error.h"
 #include "data/voice_names.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
@@ -34,7 +34,8 @@ void showText(QLabel* label, const std::string& utf8Text, Tone tone)
 bool hasNothingToCheck(const answerability::RecordText& parts)
 {
     return parts.english.empty() && parts.sentenceStart.empty() && parts.sentenceEnd.empty()
-        && std::all_of(parts.pieces.begin(), parts.pieces.end(), [](const std::string& piece) { return piece.empty(); });
+           && std::all_of(parts.pieces.begin(), parts.pieces.end(),
+                          [](const std::string& piece) { return piece.empty(); });
 }
 
 } // namespace

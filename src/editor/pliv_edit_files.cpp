@@ -5,7 +5,6 @@
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 
-
 namespace {
 
 const QString kDefaultExtension = QStringLiteral("plv");

@@ -151,7 +151,7 @@ void TPlivEdit::createControls()
     setPicture(BitBtn3, QStyle::SP_DialogSaveButton);
     setPicture(BitBtn1, QStyle::SP_DialogCloseButton);
 
-    QWidget* const tabOrder[] = {Edit2, Edit3, Edit12, Edit4, Edit5, Edit6, Edit7,
+    QWidget* const tabOrder[] = {Edit2, Edit3, Edit12, Edit4,  Edit5,   Edit6,  Edit7,
                                  Edit8, Edit9, Edit10, Edit11, BitBtn6, BitBtn9};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
@@ -178,8 +178,8 @@ void TPlivEdit::createCheckStrip()
         label->setFont(look::font(kLabelPixels));
     }
 
-    NextUnanswerableButton = button(area, TButton::Kind::Push, "次の要確認問題へ", {538, top + 25, 120, 24},
-                                    "次の解答できない問題を表示");
+    NextUnanswerableButton =
+        button(area, TButton::Kind::Push, "次の要確認問題へ", {538, top + 25, 120, 24}, "次の解答できない問題を表示");
     keepOutOfTabOrder(NextUnanswerableButton);
 }
 
@@ -196,7 +196,8 @@ void TPlivEdit::createVoiceStrip()
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
     const auto push = TButton::Kind::Push;
-    MakeVoiceButton = button(area, push, "音声作成", {9, top + 6, 76, 24}, "この問題の英文を読み上げて音声ファイルを作ります");
+    MakeVoiceButton =
+        button(area, push, "音声作成", {9, top + 6, 76, 24}, "この問題の英文を読み上げて音声ファイルを作ります");
     MakeAllVoicesButton =
         button(area, push, "全問の音声作成", {89, top + 6, 110, 24}, "音声のない問題すべてに音声ファイルを作ります");
 

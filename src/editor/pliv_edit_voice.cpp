@@ -77,7 +77,8 @@ std::vector<int> TPlivEdit::recordsWithoutVoice() const
     std::vector<int> records;
     const int complete = question::quizRecordCount(EditList.count());
     for (int record = 0; record < complete; ++record) {
-        const bool hasVoice = question::cutJapanese(EditList.get(question::lineOf(record, question::Japanese))).hasVoice();
+        const bool hasVoice =
+            question::cutJapanese(EditList.get(question::lineOf(record, question::Japanese))).hasVoice();
         if (!hasVoice && !EditList.view(question::lineOf(record, question::English)).empty())
             records.push_back(record);
     }
@@ -106,7 +107,8 @@ std::optional<TPlivEdit::VoicePlan> TPlivEdit::planVoice(int record)
 
     std::error_code ignored;
     if (std::filesystem::exists(plan.path, ignored)) {
-        const QString question = QStringLiteral("音声ファイル %1 は既にあります。置き換えますか？").arg(displayPath(plan.path));
+        const QString question =
+            QStringLiteral("音声ファイル %1 は既にあります。置き換えますか？").arg(displayPath(plan.path));
         if (!platform().dialogs.askToReplaceFile(this, question))
             return std::nullopt;
     }

@@ -63,9 +63,7 @@ HistoryStore::HistoryStore(const std::string& path)
 
 void HistoryStore::createOrCheckSchema()
 {
-    auto version = [this] {
-        return SqliteStatement(connection_, "PRAGMA user_version").runForInteger();
-    };
+    auto version = [this] { return SqliteStatement(connection_, "PRAGMA user_version").runForInteger(); };
     if (version() == SchemaVersion)
         return;
     SqliteTransaction transaction(connection_);

@@ -39,8 +39,7 @@ HistoryError SqliteConnection::error() const
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, const char* sql) : connection_(connection)
 {
-    if (sqlite3_prepare_v3(connection.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v3(connection.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK)
         throw connection.error();
 }
 

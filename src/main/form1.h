@@ -43,62 +43,62 @@ public:
     void createOthersWhenNeeded(std::function<void()> createThem);
 
     // Controls.
-    TLabel* Label1;   // Japanese sentence, file title, end-of-drill messages
-    TLabel* Label2;   // the answer being built
-    TLabel* Label4;   // English sentence, then the verdict
-    TLabel* soumon;   // records in the file
-    TLabel* monsu;    // questions asked
-    TLabel* seikai;   // right answers
-    TLabel* pst;      // percentage right
-    TLabel* Label5;   // "%"
-    TLabel* Label8;   // wrong answers
+    TLabel* Label1; // Japanese sentence, file title, end-of-drill messages
+    TLabel* Label2; // the answer being built
+    TLabel* Label4; // English sentence, then the verdict
+    TLabel* soumon; // records in the file
+    TLabel* monsu; // questions asked
+    TLabel* seikai; // right answers
+    TLabel* pst; // percentage right
+    TLabel* Label5; // "%"
+    TLabel* Label8; // wrong answers
     TButton* Button1; // VER
     TButton* Button2; // HELP
     TComboBox* ComboBox1; // question-count limit
     TButton* BitBtn3; // Edit (hidden)
     TButton* BitBtn4; // Font (hidden)
     QFrame* Bevel2;
-    TButton* Btn1;    // pieces: Btn1 to Btn3 top row, Btn4 to Btn6 middle row,
-    TButton* Btn2;    // Btn8 bottom left
+    TButton* Btn1; // pieces: Btn1 to Btn3 top row, Btn4 to Btn6 middle row,
+    TButton* Btn2; // Btn8 bottom left
     TButton* Btn3;
     TButton* Btn4;
     TButton* Btn5;
     TButton* Btn6;
     TButton* Btn8;
-    TButton* Btn7;    // sentence end, bottom right
+    TButton* Btn7; // sentence end, bottom right
     QFrame* Bevel3;
     QFrame* Bevel1;
-    TLabel* Label3;   // status line: file title
-    TLabel* Label7;   // hidden copy of the English sentence
-    TLabel* Label6;   // status line: voice file name
-    TButton* NEXT;    // START / NEXT
+    TLabel* Label3; // status line: file title
+    TLabel* Label7; // hidden copy of the English sentence
+    TLabel* Label6; // status line: voice file name
+    TButton* NEXT; // START / NEXT
     QFrame* Bevel4;
     TButton* SpeedButton1; // Return
     TButton* BitBtn5; // Result
     TButton* BitBtn2; // CLOSE
     TButton* BitBtn1; // OPEN
-    TButton* Clear;   // CLEAR
+    TButton* Clear; // CLEAR
     TButton* Button3; // Listen!
 
     // Menu.
     TMenuItem* File;
     TMenuItem* Open1;
     TMenuItem* R1;
-    TMenuItem* N4;    // checked: no automatic voice
-    TMenuItem* N3;    // checked: list order; unchecked: random order
-    TMenuItem* N5;    // checked: no learning history
+    TMenuItem* N4; // checked: no automatic voice
+    TMenuItem* N3; // checked: list order; unchecked: random order
+    TMenuItem* N5; // checked: no learning history
     TMenuItem* Close1;
     TMenuItem* History1; // the progress window
     TMenuItem* Edit1;
     TMenuItem* Edit2;
     TMenuItem* Font2;
-    TMenuItem* N1;    // Japanese size: N121 12, N141 14, N161 16, N181 18, N201 20
+    TMenuItem* N1; // Japanese size: N121 12, N141 14, N161 16, N181 18, N201 20
     TMenuItem* N121;
     TMenuItem* N141;
     TMenuItem* N161;
     TMenuItem* N181;
     TMenuItem* N201;
-    TMenuItem* N2;    // English size: N122 12, N142 14, N162 16, N171 18, N202 20
+    TMenuItem* N2; // English size: N122 12, N142 14, N162 16, N171 18, N202 20
     TMenuItem* N122;
     TMenuItem* N142;
     TMenuItem* N162;
@@ -128,8 +128,8 @@ private:
     void BitBtn1Click(); // OPEN
     void BitBtn5Click(); // Result
     void BitBtn4Click(); // the font dialog
-    void fontS();        // the English size to the English texts
-    void N5Click();      // the learning history off or on
+    void fontS(); // the English size to the English texts
+    void N5Click(); // the learning history off or on
     void showHistorySwitch();
 
     // DrillListener

@@ -113,8 +113,8 @@ void TForm1::buildLayout()
     Bevel1 = makeLoweredBox(area, {5, 347, 329, 19});
     Bevel4 = makeTopLine(area, {335, 396, 227, 7});
 
-    Label1 = makeTextBox(area, "      PLIVOR ver 2.3      Kavri Rura", {5, 5, 558, 61}, look::font(27, Bold),
-                         look::green());
+    Label1 =
+        makeTextBox(area, "      PLIVOR ver 2.3      Kavri Rura", {5, 5, 558, 61}, look::font(27, Bold), look::green());
     Label1->setBackground(look::white());
     Label2 = makeTextBox(area, "", {5, 69, 559, 61}, look::font(21, Bold), look::windowText());
     Label2->setBackground(look::white());

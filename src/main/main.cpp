@@ -1,6 +1,6 @@
 #include "main/command_line.h"
-#include "main/program_start.h"
 #include "main/module_path.h"
+#include "main/program_start.h"
 #include "toolkit/background_sound.h"
 #include "toolkit/qt_platform.h"
 
@@ -25,8 +25,9 @@ int main(int argc, char* argv[])
     try {
         const QString module = modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_SOUND_MODULE));
         BackgroundSound sound(QFile::encodeName(module).toStdString());
-        return runProgram(application, errorBox, sound,
-                          [&sound](QWidget& mainWindow) { sound.loadAfterFirstPaint(mainWindow); }, command.file);
+        return runProgram(
+            application, errorBox, sound, [&sound](QWidget& mainWindow) { sound.loadAfterFirstPaint(mainWindow); },
+            command.file);
     } catch (const std::exception& error) {
         errorBox.showError(QString::fromStdString(error.what()));
         return 1;

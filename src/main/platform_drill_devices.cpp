@@ -1,6 +1,5 @@
 #include "platform_drill_devices.h"
 
-
 int32_t PlatformDrillDevices::draw()
 {
     return platform_.random.next();

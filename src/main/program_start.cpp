@@ -2,11 +2,11 @@
 
 #include "about/program_icon.h"
 #include "main/command_line.h"
+#include "main/module_path.h"
 #include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
-#include "main/module_path.h"
 #include "toolkit/module_speech.h"
 #include "toolkit/qt_japanese.h"
 #include "toolkit/qt_platform.h"
@@ -29,8 +29,9 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     HelpWindow help;
     SystemClock clock;
     StandardRandom random;
-    ModuleSpeech speech(QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(),
-                                                     QStringLiteral(PLIVOR_SPEECH_MODULE))).toStdString());
+    ModuleSpeech speech(
+        QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_SPEECH_MODULE)))
+            .toStdString());
     Platform platform{dialogs, sound, speech, shell, help, clock, random, errors};
     // The main window comes first; the other three are built while the
     // learner looks at it (or the moment it needs one of them).

@@ -49,8 +49,8 @@ LineList questionFileOf(const std::string& title, const std::vector<const Missed
 
 } // namespace
 
-TProgressWindow::TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history,
-                                 const ChartMaker& makeChart, std::function<void()> showDrill)
+TProgressWindow::TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history, const ChartMaker& makeChart,
+                                 std::function<void()> showDrill)
     : TForm(platform, sjis("学習の記録")), drill_(drill), history_(history), showDrill_(std::move(showDrill))
 {
     createControls(makeChart);
@@ -126,15 +126,15 @@ void TProgressWindow::showFile()
     }
 
     const int64_t percent = totals.answers ? totals.rightAnswers * 100 / totals.answers : 0;
-    const QString text = history_.failed() ? QStringLiteral("学習の記録を使えません。")
-                         : file.empty()
-                             ? QStringLiteral("まだ記録がありません。問題ファイルを開いて練習すると、ここに記録されます。")
-                             : QStringLiteral("練習 %1 回　解答 %2 問　正解 %3 問 (%4 %)　解答時間 %5 分")
-                                            .arg(totals.drills)
-                                            .arg(totals.answers)
-                                            .arg(totals.rightAnswers)
-                                            .arg(percent)
-                                            .arg(static_cast<qint64>(totals.seconds / 60 + 0.5));
+    const QString text =
+        history_.failed() ? QStringLiteral("学習の記録を使えません。")
+        : file.empty()    ? QStringLiteral("まだ記録がありません。問題ファイルを開いて練習すると、ここに記録されます。")
+                          : QStringLiteral("練習 %1 回　解答 %2 問　正解 %3 問 (%4 %)　解答時間 %5 分")
+                             .arg(totals.drills)
+                             .arg(totals.answers)
+                             .arg(totals.rightAnswers)
+                             .arg(percent)
+                             .arg(static_cast<qint64>(totals.seconds / 60 + 0.5));
     Totals->setText(text);
     fillTable();
 }

@@ -34,12 +34,12 @@ public:
                     std::function<void()> showDrill);
     ~TProgressWindow() override;
 
-    QComboBox* FileBox;         // the question files on record, used last first
-    QWidget* ChartArea;         // the chart, or why there is none
-    TLabel* Totals;             // drills, answers, right, time spent
-    QTableWidget* MissedTable;  // the records missed most often
-    TButton* DrillButton;       // drills the chosen rows
-    TButton* ExportButton;      // saves the table as a question file
+    QComboBox* FileBox; // the question files on record, used last first
+    QWidget* ChartArea; // the chart, or why there is none
+    TLabel* Totals; // drills, answers, right, time spent
+    QTableWidget* MissedTable; // the records missed most often
+    TButton* DrillButton; // drills the chosen rows
+    TButton* ExportButton; // saves the table as a question file
     TButton* CloseButton;
 
     // Reads the history again: the files, then the chosen file's chart, totals and table.

@@ -61,8 +61,8 @@ void TProgressWindow::createControls(const ChartMaker& makeChart)
 
     auto* tableLabel = new QLabel(QStringLiteral("よく間違える文(&W)"), client());
     MissedTable = new QTableWidget(0, 4, client());
-    MissedTable->setHorizontalHeaderLabels(
-        {QStringLiteral("番号"), QStringLiteral("英文"), QStringLiteral("間違い / 出題"), QStringLiteral("最後の間違い")});
+    MissedTable->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("英文"),
+                                            QStringLiteral("間違い / 出題"), QStringLiteral("最後の間違い")});
     MissedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MissedTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MissedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -24,18 +24,18 @@ public:
     TForm2(Platform& platform, Results& results, Drill& drill);
     ~TForm2() override;
 
-    TMemo* Memo1;     // the results log
-    QWidget* Panel1;  // the bottom strip holding everything below
-    TLabel* Label1;   // heading
-    TLabel* Label2;   // clock: date, the log's time stamps
-    TLabel* Label3;   // clock: time
+    TMemo* Memo1; // the results log
+    QWidget* Panel1; // the bottom strip holding everything below
+    TLabel* Label1; // heading
+    TLabel* Label2; // clock: date, the log's time stamps
+    TLabel* Label3; // clock: time
     TButton* BitBtn2; // save the log
     TButton* BitBtn1; // close the window
-    TMemo* Memo2;     // the wrong-answer list, never shown
+    TMemo* Memo2; // the wrong-answer list, never shown
     TButton* Button1; // retry the wrong answers
     TButton* Button2; // clear the log
     TButton* BitBtn3; // save the wrong answers
-    QTimer* Timer1;   // drives the clock
+    QTimer* Timer1; // drives the clock
 
     void Timer1Timer();
     void BitBtn2Click();

@@ -4,7 +4,9 @@
 #include "data/program_error.h"
 #include "program_module.h"
 
-BackgroundSound::BackgroundSound(std::string modulePath) : modulePath_(std::move(modulePath)) {}
+BackgroundSound::BackgroundSound(std::string modulePath) : modulePath_(std::move(modulePath))
+{
+}
 
 void BackgroundSound::loadAfterFirstPaint(QWidget& window)
 {

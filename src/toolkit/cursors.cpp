@@ -58,6 +58,7 @@ std::optional<QCursor> loadCursorResource(const QString& name)
 
 QCursor handPointCursor()
 {
-    static const QCursor hand = loadCursorResource(QStringLiteral("HANDPOINT")).value_or(QCursor(Qt::PointingHandCursor));
+    static const QCursor hand =
+        loadCursorResource(QStringLiteral("HANDPOINT")).value_or(QCursor(Qt::PointingHandCursor));
     return hand;
 }

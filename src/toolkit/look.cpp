@@ -54,17 +54,50 @@ int pixelsToPoints(int pixels)
     return static_cast<int>(std::lround(pixels * 72.0 / screenDpi()));
 }
 
-QColor teal() { return {0, 128, 128}; }
-QColor green() { return {0, 128, 0}; }
-QColor navy() { return {0, 0, 128}; }
-QColor purple() { return {128, 0, 128}; }
-QColor fuchsia() { return {255, 0, 255}; }
-QColor maroon() { return {128, 0, 0}; }
-QColor lime() { return {0, 255, 0}; }
-QColor aqua() { return {0, 255, 255}; }
-QColor white() { return {255, 255, 255}; }
-QColor black() { return {0, 0, 0}; }
-QColor windowText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor teal()
+{
+    return {0, 128, 128};
+}
+QColor green()
+{
+    return {0, 128, 0};
+}
+QColor navy()
+{
+    return {0, 0, 128};
+}
+QColor purple()
+{
+    return {128, 0, 128};
+}
+QColor fuchsia()
+{
+    return {255, 0, 255};
+}
+QColor maroon()
+{
+    return {128, 0, 0};
+}
+QColor lime()
+{
+    return {0, 255, 0};
+}
+QColor aqua()
+{
+    return {0, 255, 255};
+}
+QColor white()
+{
+    return {255, 255, 255};
+}
+QColor black()
+{
+    return {0, 0, 0};
+}
+QColor windowText()
+{
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 void setFontPoints(QWidget* widget, int points)
 {

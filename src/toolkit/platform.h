@@ -14,9 +14,9 @@ class QWidget;
 // "the generator draws 3, 7, 0").
 
 struct FileDialogRequest {
-    QString filter;          // "description|pattern|description|pattern"
-    QString defaultSuffix;   // added to a typed name without one; empty for none
-    QString fileName;        // proposed name
+    QString filter; // "description|pattern|description|pattern"
+    QString defaultSuffix; // added to a typed name without one; empty for none
+    QString fileName; // proposed name
     bool confirmOverwrite = false;
 };
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                         QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -89,9 +90,9 @@ std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial
 
 UnsavedChoice QtDialogs::askToSaveChanges(QWidget* parent, const QString& question)
 {
-    const auto answer = QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                              QMessageBox::Save);
+    const auto answer =
+        QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return UnsavedChoice::Save;
     if (answer == QMessageBox::Discard)

@@ -2,7 +2,9 @@
 
 #include "display_text.h"
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+}
 
 std::string TEdit::textBytes() const
 {

@@ -133,8 +133,8 @@ TEST_F(UrlLabelTest, OpensTheCaptionAsUtf8)
 TEST_F(UrlLabelTest, WithoutHotTrackTheColourStaysButAPressStillOpens)
 {
     label.setHotTrack(false);
-    for (Step step : {Step::Enter, Step::PressLeft, Step::ReleaseInside, Step::PressRight, Step::ReleaseOutside,
-                      Step::Leave}) {
+    for (Step step :
+         {Step::Enter, Step::PressLeft, Step::ReleaseInside, Step::PressRight, Step::ReleaseOutside, Step::Leave}) {
         run(step);
         EXPECT_EQ(label.fontColour(), look::teal());
     }

@@ -4,7 +4,11 @@
 
 TEST(JoiningRule, AppendsEachPieceAsTheQuizDoes)
 {
-    struct Case { std::string answer; std::string piece; std::string joined; };
+    struct Case {
+        std::string answer;
+        std::string piece;
+        std::string joined;
+    };
     const std::vector<Case> cases{
         {"", "he", " He"},
         {"", ".", " ."},

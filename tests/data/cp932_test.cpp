@@ -19,7 +19,10 @@ TEST(ByteKinds, ByteAfterLeadIsTrailWhateverItsValue)
 
 TEST(UpperAscii, OnlyLettersAtoZ)
 {
-    struct Case { char in; char out; };
+    struct Case {
+        char in;
+        char out;
+    };
     for (const Case c : {Case{'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {'\x83', '\x83'}, {'\xB1', '\xB1'}})
         EXPECT_EQ(cp932::upperAscii(c.in), c.out) << int(static_cast<unsigned char>(c.in));
 }
@@ -37,7 +40,10 @@ TEST(Cp932Conversion, RoundTripsJapaneseAndBackslash)
 
 TEST(Cp932Conversion, UndecodableBytesShowAsReplacementCharacter)
 {
-    EXPECT_EQ(cp932::toUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(cp932::toUtf8("a\xFF"
+                            "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(cp932::toUtf8("a\x83"), "a\xEF\xBF\xBD") << "a lead byte cut off at the end";
 }
 

@@ -42,8 +42,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string count = std::to_string(lines);
-        char* argv[] = {const_cast<char*>(SAVE_FOREVER), const_cast<char*>(path.c_str()), const_cast<char*>(count.c_str()),
-                        nullptr};
+        char* argv[] = {const_cast<char*>(SAVE_FOREVER), const_cast<char*>(path.c_str()),
+                        const_cast<char*>(count.c_str()), nullptr};
         const int failed = posix_spawn(&pid_, SAVE_FOREVER, &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
@@ -148,7 +148,8 @@ TEST_F(DurableSave, APathThatCannotBeWrittenIsReportedAndNothingChanges)
          },
          true},
         {"no such folder", [](ScopedTempDir& d) { return d.file("no/such/folder.plv"); }},
-        {"a folder", [](ScopedTempDir& d) {
+        {"a folder",
+         [](ScopedTempDir& d) {
              fs::create_directory(d.file("folder"));
              return d.file("folder");
          }},

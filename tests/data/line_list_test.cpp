@@ -2,15 +2,18 @@
 #include "data/program_error.h"
 #include "support/test_platform.h"
 
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 using Lines = std::vector<std::string>;
 
 TEST(LineListLoading, CutsAtEveryKindOfBreak)
 {
-    struct Case { std::string text; Lines lines; };
+    struct Case {
+        std::string text;
+        Lines lines;
+    };
     const std::vector<Case> cases{
         {"", {}},
         {"a", {"a"}},
@@ -69,7 +72,11 @@ TEST(LineListOperations, EditAnywhereAndReportBadIndex)
     list.append("last");
     EXPECT_EQ(list.toVector(), (Lines{"start", "a", "B", "end", "last"}));
 
-    struct Case { const char* what; std::function<void()> call; const char* text; };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* text;
+    };
     const std::vector<Case> cases{
         {"get past end", [&] { list.get(5); }, "リストのインデックスが範囲を超えています (5)"},
         {"get negative", [&] { list.get(-1); }, "リストのインデックスが範囲を超えています (-1)"},

@@ -6,9 +6,20 @@ using namespace question;
 
 TEST(RecordCounts, QuizAndEditorCountIncompleteGroupsDifferently)
 {
-    struct Case { int lines; int quiz; int editor; };
-    for (const Case c : {Case{0, 0, 0}, {1, 0, 0}, {11, 0, 1}, {12, 1, 1}, {17, 1, 1}, {22, 1, 2}, {23, 2, 2},
-                         {33, 2, 3}, {1 + 11 * 100, 100, 100}}) {
+    struct Case {
+        int lines;
+        int quiz;
+        int editor;
+    };
+    for (const Case c : {Case{0, 0, 0},
+                         {1, 0, 0},
+                         {11, 0, 1},
+                         {12, 1, 1},
+                         {17, 1, 1},
+                         {22, 1, 2},
+                         {23, 2, 2},
+                         {33, 2, 3},
+                         {1 + 11 * 100, 100, 100}}) {
         EXPECT_EQ(quizRecordCount(c.lines), c.quiz) << c.lines << " lines";
         EXPECT_EQ(editorRecordCount(c.lines), c.editor) << c.lines << " lines";
     }
@@ -18,8 +29,13 @@ TEST(RecordCounts, QuizAndEditorCountIncompleteGroupsDifferently)
 
 TEST(JapaneseCut, SplitsAtSingleByteSlashesAsTheScanGoes)
 {
-    const std::string sentence = "\x8C\x5A\x82\xC6\x8E\x84\x82\xCD\x8D\x73\x82\xAB\x82\xDC\x82\xB5\x82\xBD\x81\x42"; // 10 characters, 20 bytes
-    struct Case { std::string line; std::string text; std::string voice; };
+    const std::string sentence =
+        "\x8C\x5A\x82\xC6\x8E\x84\x82\xCD\x8D\x73\x82\xAB\x82\xDC\x82\xB5\x82\xBD\x81\x42"; // 10 characters, 20 bytes
+    struct Case {
+        std::string line;
+        std::string text;
+        std::string voice;
+    };
     const std::vector<Case> cases{
         {"no slash", "no slash", "no slash"},
         {"S/V.wav", "S", "V.wav"},

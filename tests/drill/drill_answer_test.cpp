@@ -25,8 +25,8 @@ TEST_F(DrillRules, PiecesJoinTheAnswerAndBackspaceTakesThemBackInTurn)
     const Lines steps{"He", "He is", "He is a", "He is a boy"};
     for (const char* piece : {"is", "a", "boy"}) {
         const auto& buttons = screen().pieces;
-        const auto place = std::find_if(buttons.begin(), buttons.end(),
-                                        [&](const DrillScreen::Button& b) { return b.text == piece; });
+        const auto place =
+            std::find_if(buttons.begin(), buttons.end(), [&](const DrillScreen::Button& b) { return b.text == piece; });
         drill.pressPiece(static_cast<int>(place - buttons.begin()));
         EXPECT_FALSE(place->enabled);
     }

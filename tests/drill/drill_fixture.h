@@ -51,7 +51,6 @@ public:
     std::vector<DrillSummary> ended;
 };
 
-
 // A drill with its results on scripted devices, in a working folder of its own.
 class DrillRules : public testing::Test {
 protected:

@@ -94,10 +94,12 @@ TEST_F(DrillRules, TheEndOfADrillCongratulatesOnlyAPerfectScore)
         std::string banner;
         Lines cues;
     } cases[] = {
-        {"all right", "RRR", "100", cp932::fromUtf8("   おめでとうございます。 正解率：100 %"),
+        {"all right",
+         "RRR",
+         "100",
+         cp932::fromUtf8("   おめでとうございます。 正解率：100 %"),
          {"seikai.wav", "seikai.wav", "seikai.wav", "Tada.wav"}},
-        {"two of three", "RRW", "66", cp932::fromUtf8("   終了しました｡"),
-         {"seikai.wav", "seikai.wav", "gotou.wav"}},
+        {"two of three", "RRW", "66", cp932::fromUtf8("   終了しました｡"), {"seikai.wav", "seikai.wav", "gotou.wav"}},
         {"none right", "W", "0", cp932::fromUtf8("   終了しました｡"), {"gotou.wav"}},
     };
     for (const auto& c : cases) {
@@ -129,7 +131,7 @@ TEST_F(DrillRules, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
     const struct {
         int32_t value;
         const Lines& dealt;
-    } questions[] = {{7073, secondWay}, {8365, firstWay}, {15455, secondWay},
+    } questions[] = {{7073, secondWay},  {8365, firstWay},  {15455, secondWay},
                      {23837, secondWay}, {39309, thirdWay}, {63163, firstWay}};
     for (const auto& question : questions) {
         SCOPED_TRACE(question.value);
@@ -157,8 +159,7 @@ TEST_F(DrillRules, TheQuestionLimitPosesTheFirstRecordsOfTheFile)
     const struct {
         std::string text;
         int posed;
-    } cases[] = {{"abc", 0}, {"0", 0}, {"-3", 0}, {cp932::fromUtf8("出題"), 0},
-                 {"2", 2},   {" 12x", 3}, {"+1", 1}};
+    } cases[] = {{"abc", 0}, {"0", 0}, {"-3", 0}, {cp932::fromUtf8("出題"), 0}, {"2", 2}, {" 12x", 3}, {"+1", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         openNumbered(3);
@@ -248,10 +249,8 @@ TEST_F(DrillRules, TheVoiceOfAQuestion)
     } cases[] = {
         {"no voice part", cp932::fromUtf8("文"), false, cp932::fromUtf8("文"), kNoVoice, false, {}},
         {"a lone slash", "/", false, "/", kNoVoice, false, {}},
-        {"a voice, auto-play", cp932::fromUtf8("文/v.wav"), false, cp932::fromUtf8("文"), "v.wav", true,
-         {"v.wav"}},
-        {"a voice, auto-play stopped", cp932::fromUtf8("文/v.wav"), true, cp932::fromUtf8("文"), "v.wav", true,
-         {}},
+        {"a voice, auto-play", cp932::fromUtf8("文/v.wav"), false, cp932::fromUtf8("文"), "v.wav", true, {"v.wav"}},
+        {"a voice, auto-play stopped", cp932::fromUtf8("文/v.wav"), true, cp932::fromUtf8("文"), "v.wav", true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

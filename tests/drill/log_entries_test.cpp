@@ -9,9 +9,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Code page 932 bytes written out, so a wrong conversion or spacing shows.
-const std::string kCircleMark = " \x81\x9b ";                                             // " ○ "
+const std::string kCircleMark = " \x81\x9b "; // " ○ "
 const std::string kScoreLabel = "\x90\xb3\x93\x9a\x90\x94\x81\x5e\x8f\x6f\x91\xe8\x90\x94"; // 正答数／出題数
-const std::string kJapanese = "\x8c\x8b\x89\xca";                                          // 結果
+const std::string kJapanese = "\x8c\x8b\x89\xca"; // 結果
 
 struct LogCase {
     const char* name;

@@ -41,15 +41,10 @@ TEST(QuestionLimit, KeepsTheTitleAndTheFirstRecordsInPlay)
         int32_t expected;
     };
     const std::vector<Case> cases{
-        {2, 56, 23},       // five records, two kept
-        {4, 56, 45},
-        {5, 56, 56},       // the limit reaches the record count: the whole list
-        {50, 58, 58},      // surplus lines stay with the whole list
-        {0, 56, 1},
-        {-3, 56, -32},
-        {lowest, 56, lowest},
-        {highest, 56, 56},
-        {1, 0, 0},
+        {2, 56, 23}, // five records, two kept
+        {4, 56, 45},  {5, 56, 56}, // the limit reaches the record count: the whole list
+        {50, 58, 58}, // surplus lines stay with the whole list
+        {0, 56, 1},   {-3, 56, -32}, {lowest, 56, lowest}, {highest, 56, 56}, {1, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(question_limit::activeLines(c.limit, c.lineCount), c.expected)

@@ -1,8 +1,8 @@
 // A learner's whole session over the sample questions: open, drill three
 // questions with one wrong answer, see the results, retry the wrong one.
 #include "main/form1.h"
-#include "support/program_fixture.h"
 #include "results/form2.h"
+#include "support/program_fixture.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
@@ -53,11 +53,20 @@ TEST(SampleSession, DrillThenRetryTheWrongAnswer)
     const std::string stamp = "2026/12/15  13:14:15";
     const std::string japanese2 = sjis("あなたは犬を飼っていますか。");
     const Lines expectedLog{
-        stamp, "",
-        sjis(" ○ 私は毎朝七時に起きます。"), "   I get up at seven every morning.", "",
-        " X " + japanese2, " X Do?", "   Do you have a dog?", "",
-        sjis(" ○ 彼女は三年間東京に住んでいます。"), "   She has lived in Tokyo for three years.", "",
-        stamp + "   " + sjis("正答数／出題数  ") + "2 / 3", "",
+        stamp,
+        "",
+        sjis(" ○ 私は毎朝七時に起きます。"),
+        "   I get up at seven every morning.",
+        "",
+        " X " + japanese2,
+        " X Do?",
+        "   Do you have a dog?",
+        "",
+        sjis(" ○ 彼女は三年間東京に住んでいます。"),
+        "   She has lived in Tokyo for three years.",
+        "",
+        stamp + "   " + sjis("正答数／出題数  ") + "2 / 3",
+        "",
         "2026/12/15",
     };
     EXPECT_EQ(session.logLines(), expectedLog);

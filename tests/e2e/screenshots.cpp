@@ -6,9 +6,9 @@
 #include "data/question_file.h"
 #include "editor/pliv_edit.h"
 #include "history/history_store.h"
-#include "progress/progress_window.h"
 #include "main/form1.h"
 #include "main/plivor_app.h"
+#include "progress/progress_window.h"
 #include "results/form2.h"
 #include "support/test_platform.h"
 #include "toolkit/help_window.h"
@@ -71,8 +71,8 @@ void recordAWeekOfDrills(const std::string& historyFile, const std::string& ques
             store.recordAnswer({firstDay + day * 86'400'000 + record * 20'000, questionFile, record + 1, lines,
                                 lines[question::English], isRight, isRight ? lines[question::English] : "?", 6.0});
         }
-        store.recordDrillEnd({firstDay + day * 86'400'000 + records * 20'000, questionFile, records, right,
-                              right * 100 / records});
+        store.recordDrillEnd(
+            {firstDay + day * 86'400'000 + records * 20'000, questionFile, records, right, right * 100 / records});
     }
 }
 

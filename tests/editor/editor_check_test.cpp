@@ -92,7 +92,8 @@ protected:
             EXPECT_FALSE(editor.NextUnanswerableButton->isEnabled());
             return;
         }
-        EXPECT_EQ(fileVerdict(), "この問題ファイルには解答できない問題が " + std::to_string(expected.size()) + " 問あります");
+        EXPECT_EQ(fileVerdict(),
+                  "この問題ファイルには解答できない問題が " + std::to_string(expected.size()) + " 問あります");
         EXPECT_TRUE(editor.NextUnanswerableButton->isEnabled());
         std::vector<int> visited;
         for (size_t i = 0; i <= expected.size(); ++i) {
@@ -208,9 +209,9 @@ TEST_F(EditorCheckTest, OpeningCountsTheCompleteRecordsThatCannotBeAnswered)
     Lines blank(question::RecordLines, "");
     Lines incompleteBad = badRecord("owls");
     incompleteBad.pop_back();
-    open(fileOf({goodRecord("cats"), badRecord("dogs"), blank, badRecord("fish"), goodRecord("birds"),
-                 badRecord("mice")},
-                incompleteBad));
+    open(fileOf(
+        {goodRecord("cats"), badRecord("dogs"), blank, badRecord("fish"), goodRecord("birds"), badRecord("mice")},
+        incompleteBad));
     EXPECT_EQ(fileVerdict(), "この問題ファイルには解答できない問題が 3 問あります");
     EXPECT_EQ(look::textColour(editor.FileVerdictLabel), look::maroon());
     EXPECT_EQ(recordVerdict(), kAnswerable) << "record 1 on screen";

@@ -34,8 +34,8 @@ TEST_F(EditorTest, OpeningShowsTheFirstRecordAndPadsShortFilesToOneRecord)
 
 TEST_F(EditorTest, SavingAFileJustOpenedGivesBackItsBytes)
 {
-    const std::string original = "\x91\xE6\x82\x54\x89\xDB \xFF\r\n" + crlfText(recordLines(1)) + crlfText(recordLines(2)) +
-                                 "surplus\r\n\x82\xA0\r\n";
+    const std::string original = "\x91\xE6\x82\x54\x89\xDB \xFF\r\n" + crlfText(recordLines(1))
+                                 + crlfText(recordLines(2)) + "surplus\r\n\x82\xA0\r\n";
     const std::string opened = dir.file("lesson.plv");
     writeBytes(opened, original);
     test.dialogs.openAnswers.push_back(opened);

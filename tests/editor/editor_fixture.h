@@ -95,7 +95,7 @@ protected:
     // The record boxes in field order: Japanese, English, Choice1-7, end, start.
     std::vector<TEdit*> recordBoxes() const
     {
-        return {editor.Edit2, editor.Edit3, editor.Edit4, editor.Edit5, editor.Edit6, editor.Edit7,
+        return {editor.Edit2, editor.Edit3, editor.Edit4,  editor.Edit5,  editor.Edit6, editor.Edit7,
                 editor.Edit8, editor.Edit9, editor.Edit10, editor.Edit11, editor.Edit12};
     }
 

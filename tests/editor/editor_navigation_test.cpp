@@ -23,7 +23,9 @@ TEST_F(EditorTest, NavigationWrapsAtBothEndsAndNeverShowsSurplusLines)
         std::vector<Step> steps;
     };
     const std::vector<Case> cases{
-        {"three records", 3, 0,
+        {"three records",
+         3,
+         0,
          {{kNext, 2}, {kNext, 3}, {kNext, 1}, {kBack, 3}, {kBack, 2}, {kLast, 3}, {kBack, 2}, {kBack, 1}}},
         {"a single record", 1, 0, {{kNext, 1}, {kBack, 1}, {kLast, 1}}},
         {"one surplus line", 3, 1, {{kLast, 3}, {kNext, 1}, {kBack, 3}}},

@@ -7,9 +7,8 @@ namespace {
 
 std::vector<std::string> choiceTexts(const TPlivEdit& editor)
 {
-    return {editor.Edit4->textBytes(), editor.Edit5->textBytes(), editor.Edit6->textBytes(),
-            editor.Edit7->textBytes(), editor.Edit8->textBytes(), editor.Edit9->textBytes(),
-            editor.Edit10->textBytes()};
+    return {editor.Edit4->textBytes(), editor.Edit5->textBytes(), editor.Edit6->textBytes(), editor.Edit7->textBytes(),
+            editor.Edit8->textBytes(), editor.Edit9->textBytes(), editor.Edit10->textBytes()};
 }
 
 } // namespace

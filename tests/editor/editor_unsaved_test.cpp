@@ -17,7 +17,7 @@ TEST_F(EditorTest, NothingChangedMeansNoQuestion)
 
 TEST_F(EditorTest, EveryCommandThatChangesTheListAsksBeforeClosing)
 {
-    const std::vector<std::pair<const char*, TButton* TPlivEdit::*>> commands{
+    const std::vector<std::pair<const char*, TButton * TPlivEdit::*>> commands{
         {"変更", &TPlivEdit::BitBtn5}, {"追加", &TPlivEdit::BitBtn6}, {"移動", &TPlivEdit::BitBtn10}};
     for (const auto& [name, button] : commands) {
         SCOPED_TRACE(name);

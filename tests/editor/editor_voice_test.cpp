@@ -37,12 +37,12 @@ protected:
                             spokenRecord(4, pen, "")}));
     }
 
-    std::string japaneseLine(int record) const { return editor.EditList.get(question::lineOf(record, question::Japanese)); }
-    std::string voiceVerdict() const { return editor.VoiceVerdictLabel->text().toStdString(); }
-    void playable(const std::string& name) const
+    std::string japaneseLine(int record) const
     {
-        EXPECT_EQ(voice_file::fault(dir.file(name)), std::nullopt) << name;
+        return editor.EditList.get(question::lineOf(record, question::Japanese));
     }
+    std::string voiceVerdict() const { return editor.VoiceVerdictLabel->text().toStdString(); }
+    void playable(const std::string& name) const { EXPECT_EQ(voice_file::fault(dir.file(name)), std::nullopt) << name; }
 };
 
 TEST_F(EditorVoiceTest, AVoiceIsSavedBesideTheFileNamedInTheRecordAndPlayedOnce)
@@ -115,8 +115,11 @@ TEST_F(EditorVoiceTest, AllVoicesMakesEveryMissingOneAndMarksTheFileChanged)
 
 TEST_F(EditorVoiceTest, ACancelledBatchLeavesTheRecordsDoneCompleteAndTheRestUntouched)
 {
-    open(concat({{"Title"}, spokenRecord(1, run, "I run every morning."), spokenRecord(2, doctor, "He is a doctor."),
-                 spokenRecord(3, rain, "It is raining."), spokenRecord(4, pen, "This is a pen.")}));
+    open(concat({{"Title"},
+                 spokenRecord(1, run, "I run every morning."),
+                 spokenRecord(2, doctor, "He is a doctor."),
+                 spokenRecord(3, rain, "It is raining."),
+                 spokenRecord(4, pen, "This is a pen.")}));
     test.dialogs.cancelAfterSteps = 2;
     editor.MakeAllVoicesButton->click();
 
@@ -175,7 +178,8 @@ TEST_F(EditorVoiceTest, ASentenceWithASlashOfItsOwnGetsNoNameThatWouldCutIt)
 
 TEST_F(EditorVoiceTest, TheChosenVoiceAndSpeedAreUsed)
 {
-    open(concat({{"Title"}, spokenRecord(1, run, "I run in the park every morning with my friends."),
+    open(concat({{"Title"},
+                 spokenRecord(1, run, "I run in the park every morning with my friends."),
                  spokenRecord(2, doctor, "I run in the park every morning with my friends.")}));
     editor.MakeVoiceButton->click();
     editor.BitBtn4->click();
@@ -191,7 +195,9 @@ TEST_F(EditorVoiceTest, TheChosenVoiceAndSpeedAreUsed)
 TEST_F(EditorVoiceTest, TheCheckStripSaysWhetherTheVoiceCanBePlayed)
 {
     writeBytes(dir.file("broken.ogg"), "OggS and nothing after");
-    open(concat({{"Title"}, spokenRecord(1, run, "Hi."), spokenRecord(2, doctor + "/missing.ogg", "Hi."),
+    open(concat({{"Title"},
+                 spokenRecord(1, run, "Hi."),
+                 spokenRecord(2, doctor + "/missing.ogg", "Hi."),
                  spokenRecord(3, rain + "/broken.ogg", "Hi.")}));
     EXPECT_EQ(voiceVerdict(), "音声なし");
     editor.BitBtn4->click();

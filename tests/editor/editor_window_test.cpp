@@ -6,7 +6,8 @@ TEST_F(EditorTest, StartsWithOneEmptyRecordAndReseedsTheGenerator)
 {
     EXPECT_EQ(editor.caption(), "PlivEdit  ");
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(editor.client()->size(), QSize(671, 363 + 52 + 34)) << "the layout, the check strip and the voice strip below it";
+    EXPECT_EQ(editor.client()->size(), QSize(671, 363 + 52 + 34))
+        << "the layout, the check strip and the voice strip below it";
     EXPECT_EQ(list(), Lines(12, ""));
     EXPECT_EQ(editor.EditPos, 1);
     EXPECT_EQ(editor.EditFileName, "");
@@ -43,10 +44,9 @@ TEST_F(EditorTest, TabRunsDownTheRecordBoxesThenToAddAndClear)
     editor.show();
     QApplication::setActiveWindow(&editor);
     editor.Edit2->setFocus();
-    const std::vector<QWidget*> expected{editor.Edit3, editor.Edit12, editor.Edit4,  editor.Edit5,
-                                         editor.Edit6, editor.Edit7,  editor.Edit8,  editor.Edit9,
-                                         editor.Edit10, editor.Edit11, editor.BitBtn6, editor.BitBtn9,
-                                         editor.Edit2};
+    const std::vector<QWidget*> expected{editor.Edit3,   editor.Edit12,  editor.Edit4, editor.Edit5,  editor.Edit6,
+                                         editor.Edit7,   editor.Edit8,   editor.Edit9, editor.Edit10, editor.Edit11,
+                                         editor.BitBtn6, editor.BitBtn9, editor.Edit2};
     for (size_t press = 0; press < expected.size(); ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected[press]) << "after Tab number " << press + 1;

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto cut = question::cutJapanese(line);
     if (line.find(cut.japaneseText) == std::string::npos)
         std::abort();
-    if (line.size() < cut.voiceFile.size() || line.compare(line.size() - cut.voiceFile.size(), std::string::npos, cut.voiceFile) != 0)
+    if (line.size() < cut.voiceFile.size()
+        || line.compare(line.size() - cut.voiceFile.size(), std::string::npos, cut.voiceFile) != 0)
         std::abort();
     return 0;
 }

@@ -100,7 +100,9 @@ TEST_F(HistoryStoreTest, MostMissedComesFirstThenTheWorseRateThenTheLatest)
 
 TEST_F(HistoryStoreTest, IsVersionedInWriteAheadLogMode)
 {
-    { HistoryStore store(path); }
+    {
+        HistoryStore store(path);
+    }
     EXPECT_EQ(readInteger(path, "PRAGMA user_version"), HistoryStore::SchemaVersion);
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
@@ -144,7 +146,9 @@ TEST_F(HistoryStoreTest, RefusesWhatItCannotUseAndLeavesItAsItIs)
 
 TEST_F(HistoryStoreTest, TwoProgramsRecordAtOnceWithoutLosingAnAnswer)
 {
-    { HistoryStore store(path); }
+    {
+        HistoryStore store(path);
+    }
     constexpr int Answers = 150;
     const pid_t child = fork();
     ASSERT_NE(child, -1);

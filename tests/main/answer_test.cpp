@@ -78,14 +78,11 @@ protected:
         return all;
     }
     Lines rightEntry(const std::string& answer) { return {sjis(" ○ ") + japanese, "   " + answer, ""}; }
-    Lines wrongEntry(const std::string& answer)
-    {
-        return {" X " + japanese, " X " + answer, "   He is a boy.", ""};
-    }
+    Lines wrongEntry(const std::string& answer) { return {" X " + japanese, " X " + answer, "   He is a boy.", ""}; }
     void expectAllAnswerButtonsDisabled()
     {
-        for (TButton* button : {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6,
-                                form().Btn7, form().Btn8})
+        for (TButton* button :
+             {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6, form().Btn7, form().Btn8})
             EXPECT_FALSE(button->isEnabled());
     }
 };
@@ -157,8 +154,8 @@ TEST_F(AnswerTest, ClearStartsTheAttemptAgain)
     click(form().Clear);
 
     EXPECT_EQ(form().Label2->caption(), "He");
-    for (TButton* button : {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6,
-                            form().Btn7, form().Btn8})
+    for (TButton* button :
+         {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6, form().Btn7, form().Btn8})
         EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(form().monsu->caption(), "0");
     EXPECT_EQ(logLines(), header());
@@ -179,8 +176,8 @@ TEST_F(AnswerTest, ReturnAfterARightVerdictTakesTheCountBack)
     EXPECT_EQ(form().Label2->caption(), "He");
     EXPECT_TRUE(form().Label4->isHidden());
     EXPECT_EQ(form().Label4->caption(), "He is a boy.");
-    for (TButton* button : {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6,
-                            form().Btn7, form().Btn8})
+    for (TButton* button :
+         {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6, form().Btn7, form().Btn8})
         EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(form().Clear->isEnabled());
     EXPECT_FALSE(form().SpeedButton1->isEnabled());

@@ -235,8 +235,11 @@ TEST_F(DrillTest, TheLimitBoxIsLockedFromTheFirstAnswerUntilTheDrillEnds)
 Record layoutRecord(int n)
 {
     const std::string r = "r" + std::to_string(n);
-    return {"J" + std::to_string(n), "E",
-            {r + "c1", r + "c2", r + "c3", r + "c4", r + "c5", r + "c6", r + "c7"}, "e" + std::to_string(n), ""};
+    return {"J" + std::to_string(n),
+            "E",
+            {r + "c1", r + "c2", r + "c3", r + "c4", r + "c5", r + "c6", r + "c7"},
+            "e" + std::to_string(n),
+            ""};
 }
 
 // Captions of Btn1..Btn6, Btn8 and Btn7 for each of the three deals.
@@ -384,8 +387,8 @@ TEST_F(DrillTest, OpenAfterAnAnswerKeepsTheAnswerUntilStart)
     EXPECT_TRUE(form().BitBtn5->isEnabled());
     EXPECT_FALSE(form().Clear->isEnabled());
     EXPECT_FALSE(form().SpeedButton1->isEnabled()) << "nothing may be judged against the new file's empty score";
-    for (TButton* button : {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6,
-                            form().Btn7, form().Btn8})
+    for (TButton* button :
+         {form().Btn1, form().Btn2, form().Btn3, form().Btn4, form().Btn5, form().Btn6, form().Btn7, form().Btn8})
         EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(form().Label4->caption(), "");
     EXPECT_EQ(form().soumon->caption(), "1");

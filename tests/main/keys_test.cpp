@@ -285,7 +285,7 @@ TEST_F(KeysTest, AWholeDrillByKeyboard)
     test.dialogs.openAnswers.push_back(writeQuestionFile(
         "q.plv", "T", {recordOf("He", {"is", "a", "boy"}, "He is a boy."), recordOf("", {"she", "is"}, " She is.")}));
     press(Qt::Key_F, Qt::AltModifier); // the File menu
-    press(Qt::Key_O);                  // Open
+    press(Qt::Key_O); // Open
     ASSERT_EQ(form().NEXT->caption(), "START");
     press(Qt::Key_Return);
     // First question: a slip taken back, then the right order.

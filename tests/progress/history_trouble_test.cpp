@@ -29,7 +29,9 @@ struct TroubleCase {
 std::shared_ptr<void> lockedByAnotherConnection(const std::filesystem::path& folder)
 {
     const std::string path = (folder / "history.sqlite").string();
-    { HistoryStore created(path); }
+    {
+        HistoryStore created(path);
+    }
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);

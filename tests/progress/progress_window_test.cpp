@@ -11,8 +11,8 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -127,7 +127,8 @@ TEST_F(ProgressWindow, ExportsTheTableAsAQuestionFile)
     program.test.dialogs.saveAnswers.push_back(exported);
     window.ExportButton->performClick();
 
-    EXPECT_EQ(readBytes(exported), questionFile(sjis("よく間違える文 - numbered"), {numberedRecord(1), numberedRecord(3)}));
+    EXPECT_EQ(readBytes(exported),
+              questionFile(sjis("よく間違える文 - numbered"), {numberedRecord(1), numberedRecord(3)}));
     EXPECT_TRUE(program.test.dialogs.saveRequests.at(0).confirmOverwrite);
 }
 

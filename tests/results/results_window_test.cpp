@@ -57,8 +57,8 @@ TEST_F(ResultsWindowTest, TabMovesThroughTheControlsInLayoutOrder)
     form2.Memo1->setFocus();
 
     // Memo2 is hidden, so Tab passes over it; Tab in the log moves on, not into the text.
-    const QWidget* expected[] = {form2.BitBtn2, form2.BitBtn1, form2.Button1, form2.Button2, form2.BitBtn3,
-                                 form2.Memo1};
+    const QWidget* expected[] = {form2.BitBtn2, form2.BitBtn1, form2.Button1,
+                                 form2.Button2, form2.BitBtn3, form2.Memo1};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -108,12 +108,18 @@ TEST(ResultsLogClear, RestartsANonEmptyLogAndLeavesAnEmptyOneEmpty)
 {
     const ClearCase cases[] = {
         {"empty log", [](PlivorApp&) {}, {}},
-        {"log of entries", [](PlivorApp& a) { a.results.appendToLog({"2026/12/15  13:14:15", ""}); }, {kRestartLine}},
+        {"log of entries",
+         [](PlivorApp& a) {
+             a.results.appendToLog({"2026/12/15  13:14:15", ""});
+         },
+         {kRestartLine}},
         {"one empty line", [](PlivorApp& a) { a.results.appendToLog({""}); }, {kRestartLine}},
-        {"text the learner typed", [](PlivorApp& a) { typeText(a.Form2->Memo1, QStringLiteral("memo")); },
+        {"text the learner typed",
+         [](PlivorApp& a) { typeText(a.Form2->Memo1, QStringLiteral("memo")); },
          {kRestartLine}},
         {"typed text code page 932 cannot hold",
-         [](PlivorApp& a) { typeText(a.Form2->Memo1, QStringLiteral("\U0001F600")); }, {kRestartLine}},
+         [](PlivorApp& a) { typeText(a.Form2->Memo1, QStringLiteral("\U0001F600")); },
+         {kRestartLine}},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,8 +25,12 @@ constexpr int kRecords = 40;
 enum class Way { Right, Wrong, ClearThenRight, TakeBackThenRight, RightReturnWrong, WrongReturnRight, RightThenResult };
 
 // The questions take these ways in turn.
-constexpr std::array kWays{Way::Right,           Way::Wrong,            Way::ClearThenRight,
-                           Way::TakeBackThenRight, Way::RightReturnWrong, Way::WrongReturnRight,
+constexpr std::array kWays{Way::Right,
+                           Way::Wrong,
+                           Way::ClearThenRight,
+                           Way::TakeBackThenRight,
+                           Way::RightReturnWrong,
+                           Way::WrongReturnRight,
                            Way::RightThenResult};
 
 class LeakSoak : public testing::Test, public Program {

@@ -20,7 +20,7 @@ Program::Program()
 }
 
 std::string Program::writeQuestionFile(const std::string& name, const std::string& title,
-                                              const std::vector<Record>& records)
+                                       const std::vector<Record>& records)
 {
     const std::string path = folder.file(name);
     writeBytes(path, questionFile(title, records));

@@ -14,8 +14,11 @@ std::vector<std::string> Record::lines() const
 Record numberedRecord(int n)
 {
     const std::string number = std::to_string(n);
-    return {cp932::fromUtf8("問題") + number, "Answer " + number + " is right.",
-            {number, "is", "right", "", "", "", ""}, ".", "Answer"};
+    return {cp932::fromUtf8("問題") + number,
+            "Answer " + number + " is right.",
+            {number, "is", "right", "", "", "", ""},
+            ".",
+            "Answer"};
 }
 
 std::string questionFile(const std::string& title, const std::vector<Record>& records)

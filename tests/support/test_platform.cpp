@@ -3,9 +3,9 @@
 #include "data/program_error.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -64,7 +64,9 @@ namespace {
 
 class ScriptedProgress : public Progress {
 public:
-    ScriptedProgress(std::vector<int>& steps, std::optional<int> cancelAfter) : steps_(steps), cancelAfter_(cancelAfter) {}
+    ScriptedProgress(std::vector<int>& steps, std::optional<int> cancelAfter) : steps_(steps), cancelAfter_(cancelAfter)
+    {
+    }
     void setDone(int steps) override { steps_.push_back(steps); }
     bool cancelled() override { return cancelAfter_ && !steps_.empty() && steps_.back() >= *cancelAfter_; }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "temp_folder.h"
 #include "toolkit/module_speech.h"
 #include "toolkit/platform.h"
-#include "temp_folder.h"
 
 #include <QStringList>
 #include <deque>

@@ -20,7 +20,8 @@ TEST(PictureText, ReadsTheProgramsPicturesAsTheImageReaderDoes)
     EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
               QImage(QStringLiteral(":/art/plivor.xpm")).convertToFormat(QImage::Format_ARGB32));
 
-    for (const QString& name : {QStringLiteral(":/cursors/HANDPOINT.xbm"), QStringLiteral(":/cursors/HANDPOINT.mask.xbm")}) {
+    for (const QString& name :
+         {QStringLiteral(":/cursors/HANDPOINT.xbm"), QStringLiteral(":/cursors/HANDPOINT.mask.xbm")}) {
         SCOPED_TRACE(name.toStdString());
         const std::optional<XbmPicture> picture = readXbm(resource(name));
         ASSERT_TRUE(picture.has_value());
@@ -49,9 +50,9 @@ TEST(PictureText, BrokenTextsReadAsNothing)
 {
     const char* const brokenXbms[] = {
         "",
-        "#define t_height 1\nstatic unsigned char t_bits[] = { 0x01 };",             // no width
+        "#define t_height 1\nstatic unsigned char t_bits[] = { 0x01 };", // no width
         "#define t_width 8\n#define t_height 2\nstatic unsigned char t_bits[] = { 0x01 };", // a row short
-        "#define t_width 8\n#define t_height 1\n",                                    // no bits at all
+        "#define t_width 8\n#define t_height 1\n", // no bits at all
     };
     for (const char* text : brokenXbms) {
         SCOPED_TRACE(text);
@@ -61,8 +62,8 @@ TEST(PictureText, BrokenTextsReadAsNothing)
     const char* const brokenXpms[] = {
         "",
         "static const char *p[] = { \"2 2 1 1\", \". c #000000\", \"..\" };", // a row short
-        "static const char *p[] = { \"2 1 1 1\", \". c #000000\", \"..",     // unclosed string
-        "static const char *p[] = { \"2 1\", \"..\" };",                     // header short
+        "static const char *p[] = { \"2 1 1 1\", \". c #000000\", \"..", // unclosed string
+        "static const char *p[] = { \"2 1\", \"..\" };", // header short
     };
     for (const char* text : brokenXpms) {
         SCOPED_TRACE(text);

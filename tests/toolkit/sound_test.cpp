@@ -1,7 +1,7 @@
 #include "data/answer_joining.h"
 #include "data/line_list.h"
-#include "data/question_file.h"
 #include "data/program_error.h"
+#include "data/question_file.h"
 #include "speech/espeak_speech.h"
 #include "speech/voice_file.h"
 #include "support/test_platform.h"
@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -162,7 +162,11 @@ TEST_F(SoundOnDisk, CueIsHeardAndTheCallReturnsOnlyAfterItsEnd)
 
 TEST_F(SoundOnDisk, MissingOrBrokenCueFilePlaysTheBuiltInOne)
 {
-    struct Case { std::string name; std::optional<std::string> fileContent; std::string builtIn; };
+    struct Case {
+        std::string name;
+        std::optional<std::string> fileContent;
+        std::string builtIn;
+    };
     const std::vector<Case> cases{
         {"seikai.wav", std::nullopt, "seikai.wav"},
         {"gotou.wav", "this is no wave", "gotou.wav"},
@@ -230,7 +234,10 @@ TEST_F(VoiceFiles, OpenFailuresSayWhatIsWrong)
 {
     writeBytes("notes.txt", "These are not sounds.\r\n");
     std::filesystem::create_directory("voices");
-    struct Case { std::string path; std::string text; };
+    struct Case {
+        std::string path;
+        std::string text;
+    };
     const std::vector<Case> cases{
         {"q01.ogg", MissingText + "(q01.ogg)"},
         {"no/such/folder/q01.ogg", MissingText + "(no/such/folder/q01.ogg)"},

@@ -195,8 +195,7 @@ TEST(TextRoutes, TextPutBackAsItWasKeepsItsOriginalBytes)
              typeOver(box, QStringLiteral("x"));
              QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier);
          }},
-        {"same text set through accessibility",
-         [&](Box& box) { setThroughAccessibility(box, toDisplay(original)); }},
+        {"same text set through accessibility", [&](Box& box) { setThroughAccessibility(box, toDisplay(original)); }},
     };
     for (const Widget& widget : widgets()) {
         for (const Case& c : cases) {
