@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one line per performance figure, each against a baseline or target
 // measured in the same run; exits non-zero when a figure misses its target.
 #include "drill_bench.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A floor for any program that shows Japanese text: the bare window with one
 // label in the layout's face, so its start also pays for the font system.
 #include "first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up exactly as it runs, its sound module loading
 // after the window is shown, reporting when its main window is first painted.
 #include "first_paint.h"

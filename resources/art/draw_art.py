@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's own pictures as text image files beside this script.
 
   handpoint.xbm, handpoint_mask.xbm   the HANDPOINT cursor: 32 x 32 monochrome,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "url_label.h"
 
 #include "data/cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plivor-check FILE...: lists the records of question files that no answer can
 // ever match, for checking many files at once.
 #include "check_files.h"

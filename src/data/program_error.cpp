@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_error.h"
 
 ToolkitError listIndexError(long long index)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's flow: opening a question file, posing its records one after
 // another, moving answered records out of play, ending the drill, the retry.
 

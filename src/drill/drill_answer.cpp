@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the answer from the pieces, completing it, and judging it.
 
 #include "drill.h"

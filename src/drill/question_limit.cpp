@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "question_limit.h"
 
 #include "data/question_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pliv_edit.h"
 
 #include "toolkit/t_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check strip: whether the record in the boxes can be answered, how many
 // records of the list cannot, and the jump to the next of those.
 #include "pliv_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving the question file, and not losing unsaved changes.
 #include "pliv_edit.h"
 

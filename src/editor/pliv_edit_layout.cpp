@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's controls: positions, fonts, colours, hints, pictures and
 // tab order. The behaviour lives in the other pliv_edit_*.cpp files.
 #include "pliv_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record on screen and the buttons that move between records.
 #include "pliv_edit.h"
 

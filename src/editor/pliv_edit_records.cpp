@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that store the boxes into the list: 変更, 追加, クリア, 移動
 // and a click on タイトル.
 #include "pliv_edit.h"

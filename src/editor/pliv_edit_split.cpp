@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 編集 and 切分け: the English sentence marked up and cut into the boxes.
 #include "pliv_edit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 音声作成 and 全問の音声作成: voices spoken from the records' English lines,
 // saved beside the question file and named after the records' Japanese text.
 #include "pliv_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_access.h"
 
 HistoryAccess::HistoryAccess(std::string path, std::function<void(const std::string&)> report)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font menu: the size of the Japanese sentence, the size of the English
 // texts, and the font dialog for the English texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the quiz from the keyboard. The keys 1 to 7 press the piece buttons
 // by their place in the grid, Enter the sentence end or NEXT, Escape CLEAR:
 // each key runs the handler of its button exactly as a click does. Backspace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls at their pixel places, with their fonts, colours
 // and first states, and the main menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill drawn into the main window's controls: the one place where the
 // window's captions, colours and enabled flags follow the drill.
 

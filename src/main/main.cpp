@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/command_line.h"
 #include "main/module_path.h"
 #include "main/program_start.h"

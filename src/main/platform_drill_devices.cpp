@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform_drill_devices.h"
 
 int32_t PlatformDrillDevices::draw()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plivor_app.h"
 
 PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The percentage chart on Qt Charts, built as the module the progress window
 // loads (percentage_chart.h).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window's controls and their layout.
 #include "progress_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window's controls: places, captions, fonts, colours and tab order.
 #include "form2.h"
 

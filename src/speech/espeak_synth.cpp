@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "espeak_synth.h"
 
 #include "data/program_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "voice_file.h"
 
 #include "data/durable_file.h"

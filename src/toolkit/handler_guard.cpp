@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "handler_guard.h"
 
 #include "data/program_error.h"

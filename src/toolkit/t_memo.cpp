@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "t_memo.h"
 
 #include "display_text.h"

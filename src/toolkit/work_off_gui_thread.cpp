@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "work_off_gui_thread.h"
 
 #include <QEventLoop>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/about_box.h"
 #include "about/about_settings.h"
 #include "about/url_label.h"

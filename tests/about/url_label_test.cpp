@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/url_label.h"
 #include "support/hand_pointer.h"
 #include "support/test_platform.h"

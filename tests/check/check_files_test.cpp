@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/check_files.h"
 #include "support/test_platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file leaves it holding its old or its whole new content, whatever
 // stops the save, follows symbolic links, and reports every path it cannot
 // write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/line_list.h"
 #include "data/program_error.h"
 #include "support/test_platform.h"

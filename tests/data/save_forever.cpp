@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves one file again and again, alternating between two contents, until it
 // is killed: the test kills it at random moments and looks at what is left.
 //   save_forever PATH LINES

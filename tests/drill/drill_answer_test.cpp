@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, judging and reopening an answer without any window.
 
 #include "drill_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's flow without any window: opening, posing, the layouts, the
 // question-count limit, the end of a drill, the retry, the voice.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/question_limit.h"
 
 #include "data/cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner of the results log and the wrong-answer list.
 
 #include "drill_fixture.h"

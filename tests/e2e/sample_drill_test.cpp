@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner's whole session over the sample questions: open, drill three
 // questions with one wrong answer, see the results, retry the wrong one.
 #include "main/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real windows over the sample questions and saves a picture of
 // each window in its typical states, for people to look at:
 //   plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cut of the Japanese field never reads outside the line and only ever
 // returns pieces of it.
 #include "data/question_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces separated by newlines are joined by the quiz's rule; the answer only
 // ever grows, and the answerability search accepts the answer it was built from.
 #include "data/answer_joining.h"

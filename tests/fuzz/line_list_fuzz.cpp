@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes load as lines; saving and loading again gives the same lines.
 #include "data/line_list.h"
 

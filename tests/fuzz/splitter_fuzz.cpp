@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splitter on any marked line: no crash, no read outside the line, and
 // every piece it gives back is part of the line (a choice less its first byte).
 #include "data/splitter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/drill_fixture.h"
 #include "history/history_access.h"
 #include "history/history_recorder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed program: install_test.sh BUILD_DIR PREFIX CHECK
 #   install       installs the build into PREFIX (a fresh folder), the
 #                 sound, speech and chart modules in PREFIX/lib/plivor

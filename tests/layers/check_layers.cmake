@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes a header of a floor above it:
 #   data/ and drill/ include no Qt header and nothing of the toolkit, the
 #   history or the windows;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what it answers by itself, and a question file
 // named on it opened as OPEN opens the file chosen in its dialog.
 #include "main/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program shows its main window before building the other three; they
 // must still be there the moment anything needs them.
 #include "support/program_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A history that cannot be used never stops the drill: one message, and every
 // answer still reaches the results window.
 #include "history/history_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window over a history made by drilling through the main window.
 #include "drill/drill.h"
 #include "history/history_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_window_fixture.h"
 
 #include "toolkit/t_button.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten thousand questions answered through the windows, in every way a learner
 // answers them, over many drills. In the sanitizer build it runs with leak
 // detection on, so anything the windows allocate per question and never free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/program_error.h"
 #include "speech/espeak_speech.h"
 #include "speech/espeak_synth.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "read_only_folder.h"
 
 #include <linux/capability.h>

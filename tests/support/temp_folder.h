@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Files and folders for fixtures; no Qt, so the drill's tests use them too.

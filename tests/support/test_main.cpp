@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests offscreen and without a sound device, whatever the caller's
 // environment says; a variable the caller set on purpose is kept. The user's
 // learning history and settings are never touched: the data and settings

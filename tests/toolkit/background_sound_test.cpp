@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's sound comes from a module loaded beside the starting program.
 #include "support/test_platform.h"
 #include "toolkit/background_sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs speak Japanese once the program has installed Qt's
 // Japanese translation, whatever the locale says.
 #include "toolkit/qt_japanese.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text reaches a box by many routes; whichever it took, the bytes a box returns
 // are those of the text it shows, and text nobody changed keeps its bytes.
 #include "data/program_error.h"
