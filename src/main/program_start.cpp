@@ -6,6 +6,7 @@
 #include "main/module_path.h"
 #include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
+#include "toolkit/deferred_icon_style.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
 #include "toolkit/module_speech.h"
@@ -23,6 +24,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     installQtJapanese(application);
     application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
     look::installFonts();
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs;
