@@ -2,7 +2,9 @@
 #include "program_start.h"
 
 #include "about/program_icon.h"
+#include "history/history_places.h"
 #include "main/command_line.h"
+#include "main/learner_folder.h"
 #include "main/module_path.h"
 #include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
@@ -27,7 +29,8 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(programIcon());
 
-    QtDialogs dialogs;
+    QtDialogs dialogs(
+        learner_folder::prepare(QCoreApplication::applicationDirPath(), HistoryPlaces::forUser().dataFolder));
     DesktopShell shell;
     HelpWindow help;
     SystemClock clock;
