@@ -10,8 +10,6 @@
 #include "list_rows.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace authoring {
 namespace {
@@ -155,17 +153,6 @@ ImportedList importList(std::string_view bytes, const std::function<int32_t()>& 
         list.lines.push_back(std::move(line));
     }
     return list;
-}
-
-std::string readListFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw cannotOpenError(path);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw cannotOpenError(path);
-    return bytes;
 }
 
 void appendRecords(LineList& questionFile, const ImportedList& list)

@@ -42,9 +42,6 @@ struct ImportedList {
 // at all (readListText).
 ImportedList importList(std::string_view bytes, const std::function<int32_t()>& draw);
 
-// Reads the list file at path; throws "ファイル %s は開けません" when it cannot.
-std::string readListFile(const std::string& path);
-
 // Adds the records of the accepted lines to the end of a question file.
 void appendRecords(LineList& questionFile, const ImportedList& list);
 

@@ -195,6 +195,7 @@ MoodleExport moodleQuizXml(const Exercises& exercises, const std::string& catego
             }
         }
         result.xml += questionXml(exercise, items, voice);
+        ++result.questionCount;
     }
     result.xml += "</quiz>\n";
     std::stable_sort(result.faults.begin(), result.faults.end(),

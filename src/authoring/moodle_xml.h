@@ -14,6 +14,7 @@ namespace authoring {
 
 struct MoodleExport {
     std::string xml; // UTF-8
+    int questionCount = 0;
     // Exercises left out, and voices that could not be embedded (the question
     // is written without it), by record number.
     std::vector<ExerciseFault> faults;

@@ -153,4 +153,12 @@ std::string fromUtf8(std::string_view utf8)
     });
 }
 
+std::string fromUtf8Replacing(std::string_view utf8, char replacement)
+{
+    return convert(encoder(), utf8, [replacement](std::string_view input, size_t pos, std::string& out) {
+        out += replacement;
+        return std::min(utf8Length(static_cast<unsigned char>(input[pos])), input.size() - pos);
+    });
+}
+
 } // namespace cp932

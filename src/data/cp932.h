@@ -32,4 +32,8 @@ std::string toUtf8(std::string_view bytes);
 // ToolkitError naming it; nothing is ever written as "?".
 std::string fromUtf8(std::string_view utf8);
 
+// UTF-8 to bytes, each character that code page 932 cannot hold written as the
+// replacement byte (for names made from file names, say).
+std::string fromUtf8Replacing(std::string_view utf8, char replacement);
+
 } // namespace cp932
