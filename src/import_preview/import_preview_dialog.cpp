@@ -58,7 +58,8 @@ ImportPreviewDialog::ImportPreviewDialog(const authoring::ImportedList& list, co
     for (int row = 0; row < LineTable->rowCount(); ++row)
         fillRow(row, list.lines[static_cast<size_t>(row)]);
     LineTable->resizeColumnsToContents();
-    LineTable->horizontalHeader()->setStretchLastSection(true);
+    LineTable->horizontalHeader()->setSectionResizeMode(PiecesColumn, QHeaderView::Stretch);
+    LineTable->verticalHeader()->setDefaultSectionSize(LineTable->fontMetrics().height() + 8);
 
     MakeVoicesBox = new QCheckBox(QStringLiteral("追加した問題の音声を作成する(&V)"), this);
     MakeVoicesBox->setEnabled(records > 0);

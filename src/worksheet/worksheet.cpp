@@ -179,10 +179,11 @@ void Worksheet::paintExercise(QPainter& painter, const authoring::Exercise& exer
     double y = top + wrappedHeight(textFont_, width, japanese) + kLineGap;
 
     const std::vector<QRectF> boxes = pieceBoxes(exercise);
-    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 0.8));
     for (size_t i = 0; i < boxes.size(); ++i) {
         const QRectF box = boxes[i].translated(left, y);
+        painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 0.8));
         painter.drawRoundedRect(box, 3, 3);
+        painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignCenter, text(exercise.shuffledPieces[i]));
     }
     if (!boxes.empty())

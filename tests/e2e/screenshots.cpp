@@ -85,11 +85,12 @@ void recordAWeekOfDrills(const std::string& historyFile, const std::string& ques
 }
 
 // The preview of the sample list, with two lines of the kind a list often
-// holds that give no record.
+// holds that give no record among its first lines.
 void saveImportPreview(const std::string& sampleList, const QString& out)
 {
-    const std::string list = authoring::readWholeFile(sampleList) + "ありがとう。\tThank you.\n"
-                             + "カフェに行こう。\tLet's go to the café.\n";
+    std::string list = authoring::readWholeFile(sampleList);
+    const size_t third = list.find('\n', list.find('\n') + 1) + 1;
+    list.insert(third, "ありがとう。\tThank you.\nカフェに行こう。\tLet's go to the café.\n");
     ImportPreviewDialog dialog(authoring::importList(list, [] { return int32_t{3}; }),
                                QStringLiteral("sample-list.txt"));
     dialog.show();
