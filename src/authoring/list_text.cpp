@@ -55,6 +55,26 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+// UTF-8 when the text is, or when its well-formed multi-byte characters
+// outnumber the bytes that are not UTF-8: a stray byte in a UTF-8 list spoils
+// its line, not the whole list. Japanese in code page 932 is almost never
+// well-formed UTF-8 (its kana start with bytes UTF-8 only continues with).
+bool readsAsUtf8(std::string_view text)
+{
+    size_t multiByte = 0, invalid = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = utf8SequenceAt(text, at);
+        if (length == 0) {
+            ++invalid;
+            ++at;
+            continue;
+        }
+        multiByte += length > 1 ? 1 : 0;
+        at += length;
+    }
+    return invalid == 0 || multiByte > invalid;
+}
+
 std::string utf16ToUtf8(std::string_view bytes, const char* encoding)
 {
     const iconv_t converter = iconv_open("UTF-8", encoding);
@@ -150,7 +170,7 @@ ListText readListText(std::string_view bytes)
     if (list.text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw ToolkitError("ファイルが空です");
     const bool declaredUtf8 = list.text.size() != bytes.size();
-    list.encoding = declaredUtf8 || isUtf8(list.text) ? ListEncoding::Utf8 : ListEncoding::Cp932;
+    list.encoding = declaredUtf8 || readsAsUtf8(list.text) ? ListEncoding::Utf8 : ListEncoding::Cp932;
     return list;
 }
 

@@ -6,7 +6,9 @@
 
 // The text of a list of sentences as a teacher saves it from a spreadsheet or
 // a text editor: UTF-8 with or without a byte-order mark, UTF-16 with one, or
-// code page 932. The encoding is told apart by the content.
+// code page 932. The encoding is told apart by the content: a list that is
+// mostly UTF-8 is read as UTF-8 even with a stray byte, which only refuses the
+// line it stands in.
 namespace authoring {
 
 enum class ListEncoding { Utf8, Cp932 };
