@@ -191,4 +191,12 @@ bool looksLikeUtf8(std::string_view text)
     return beyondAscii;
 }
 
+std::string fromUtf8Replacing(std::string_view utf8, char replacement)
+{
+    return convert(encoder(), utf8, [replacement](std::string_view input, size_t pos, std::string& out) {
+        out += replacement;
+        return std::min(utf8Length(static_cast<unsigned char>(input[pos])), input.size() - pos);
+    });
+}
+
 } // namespace cp932

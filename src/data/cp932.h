@@ -37,4 +37,8 @@ std::string fromUtf8(std::string_view utf8);
 // garbage. Japanese in code page 932 is as good as never valid UTF-8.
 bool looksLikeUtf8(std::string_view text);
 
+// UTF-8 to bytes, each character that code page 932 cannot hold written as the
+// replacement byte (for names made from file names, say).
+std::string fromUtf8Replacing(std::string_view utf8, char replacement);
+
 } // namespace cp932

@@ -16,6 +16,9 @@
 #   desktop       desktop-file-validate and appstreamcli on the installed files;
 #                 the manual pages, plivor-check's naming its voice checks
 #   mime          *.plv maps to our type in a temporary XDG data folder
+#   convert       plivor-convert without a display: its help, the sample list
+#                 imported, then printed as a worksheet and exported for
+#                 Moodle; its manual page installed
 # The windows are looked at on a virtual X server (Xvfb): their captions are
 # what a window manager and the learner see of a program running on its own.
 set -euo pipefail
@@ -191,6 +194,18 @@ mime)
         gio info -a standard::content-type "$scratch/x.plv" | sed -n 's/^ *standard::content-type: //p')"
     [ "$type" = application/x-plivor-questions ] || fail "x.plv is $type"
     echo "ok: x.plv is $type"
+    ;;
+convert)
+    program="$prefix/bin/plivor-convert"
+    [ -s "$prefix/share/man/man1/plivor-convert.1" ] || fail "no manual page for plivor-convert"
+    expect_run 0 '^Usage: plivor-convert import' '' --help
+    expect_run 0 ': 12 問を書き出しました$' '' import "$prefix/share/plivor/samples/sample-list.txt" -o "$scratch/list.plv"
+    expect_run 0 ': 12 問、' '' worksheet "$scratch/list.plv" -o "$scratch/list.pdf"
+    expect_run 0 ': 12 問を書き出しました$' '' moodle "$scratch/list.plv" -o "$scratch/list.xml"
+    [ "$(head -c 5 "$scratch/list.pdf")" = "%PDF-" ] || fail "list.pdf is no PDF"
+    xmllint --noout "$scratch/list.xml" || fail "list.xml is not well-formed"
+    expect_run 2 '' ': ファイルが空です$' import /dev/null -o "$scratch/empty.plv"
+    [ ! -e "$scratch/empty.plv" ] || fail "an empty list wrote a file"
     ;;
 *)
     fail "unknown check $check"

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes a header of a floor above it:
 #   data/ and drill/ include no Qt header and nothing of the toolkit, the
-#   history or the windows;
+#   history, authoring/ or the windows;
 #   history/ includes no Qt header and nothing of the toolkit or the windows;
+#   authoring/ includes no Qt header and nothing but data/ and itself;
 #   toolkit/ includes no window's header;
+#   worksheet/, convert/ and import_preview/ include nothing of the toolkit,
+#   the drill, the history or the windows;
 #   the results window, the editor, the About box and the progress window
 #   include nothing of main/.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
@@ -11,20 +14,27 @@
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 set(windows "main|results|editor|about|progress")
-set(qt_or_above "^#include <Q|^#include \"(toolkit|history|${windows}|check)/")
+set(qt_or_above "^#include <Q|^#include \"(toolkit|history|authoring|${windows}|check)/")
 set(history_above "^#include <Q|^#include \"(toolkit|${windows}|check)/")
+set(beside_data "^#include <Q|^#include \"(toolkit|drill|history|editing|class|speech|worksheet|convert|import_preview|${windows}|check)/")
 set(window "^#include \"(${windows})/")
+set(tool_above "^#include \"(toolkit|drill|history|speech|import_preview|${windows}|check)/")
+set(preview_above "^#include \"(toolkit|drill|history|speech|convert|${windows}|check)/")
 set(main_window "^#include \"main/")
 
 set(rules
   "data|${qt_or_above}"
   "drill|${qt_or_above}"
   "history|${history_above}"
+  "authoring|${beside_data}"
   "toolkit|${window}"
+  "worksheet|${tool_above}"
+  "convert|${tool_above}"
   "results|${main_window}"
   "editor|${main_window}"
   "about|${main_window}"
   "progress|${main_window}"
+  "import_preview|${preview_above}"
 )
 
 set(broken "")
