@@ -2,7 +2,6 @@
 // Opening and saving the question file, and not losing unsaved changes.
 #include "pliv_edit.h"
 
-#include "data/program_error.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 
@@ -28,21 +27,6 @@ FileDialogRequest saveRequest(const std::string& proposedPath)
     return request;
 }
 
-// A path comes in the file system's encoding and the caption holds code page
-// 932 bytes; a character the code page lacks shows as "?" in the caption only.
-std::string captionText(const std::string& path)
-{
-    std::string bytes;
-    for (const char32_t character : displayPath(path).toUcs4()) {
-        try {
-            bytes += fromDisplay(QString::fromUcs4(&character, 1));
-        } catch (const ToolkitError&) {
-            bytes += '?';
-        }
-    }
-    return bytes;
-}
-
 } // namespace
 
 // 開く
@@ -53,33 +37,17 @@ void TPlivEdit::BitBtn2Click()
     const std::optional<std::string> path = platform().dialogs.openFile(this, openRequest());
     if (!path)
         return;
-    EditFileName = *path;
-    EditList.loadFromFile(EditFileName);
-    unsavedChanges_ = false;
-    setCaption("PlivEdit " + captionText(EditFileName));
-    padToOneRecord();
-    unanswerable_.checkAll();
-    showFileVerdict();
-    EditPos = 1;
+    editing_.open(*path);
     Edit1->setFocus();
-    ShowRecord();
-}
-
-// 保存
-void TPlivEdit::BitBtn3Click()
-{
-    saveList();
 }
 
 // True when the list was written; false when the dialog was cancelled.
 bool TPlivEdit::saveList()
 {
-    const std::optional<std::string> path = platform().dialogs.saveFile(this, saveRequest(EditFileName));
+    const std::optional<std::string> path = platform().dialogs.saveFile(this, saveRequest(editing_.fileName()));
     if (!path)
         return false;
-    EditFileName = *path;
-    EditList.saveToFile(EditFileName);
-    unsavedChanges_ = false;
+    editing_.saveAs(*path);
     return true;
 }
 
@@ -87,7 +55,7 @@ bool TPlivEdit::saveList()
 // fails throws, which stops the caller as a cancel does.
 bool TPlivEdit::offerToSaveChanges()
 {
-    if (!unsavedChanges_)
+    if (!editing_.changedSinceSave())
         return true;
     static const QString question = QStringLiteral("編集中の問題ファイルの変更が保存されていません。保存しますか？");
     switch (platform().dialogs.askToSaveChanges(this, question)) {

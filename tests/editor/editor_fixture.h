@@ -118,5 +118,5 @@ protected:
     // "record/count" as the two counters show them.
     std::string counters() const { return editor.Label1->caption() + "/" + editor.Label2->caption(); }
 
-    Lines list() const { return editor.EditList.toVector(); }
+    Lines list() const { return editor.editing().lines().toVector(); }
 };

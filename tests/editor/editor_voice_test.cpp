@@ -40,7 +40,7 @@ protected:
 
     std::string japaneseLine(int record) const
     {
-        return editor.EditList.get(question::lineOf(record, question::Japanese));
+        return editor.editing().lines().get(question::lineOf(record, question::Japanese));
     }
     std::string voiceVerdict() const { return editor.VoiceVerdictLabel->text().toStdString(); }
     void playable(const std::string& name) const { EXPECT_EQ(voice_file::fault(dir.file(name)), std::nullopt) << name; }

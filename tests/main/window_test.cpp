@@ -201,7 +201,7 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
         window.openNumbered(1);
         closeWindow(window);
         EXPECT_TRUE(window.drill().questionList().empty());
-        EXPECT_TRUE(window.app.PlivEdit->EditList.empty());
+        EXPECT_TRUE(window.app.PlivEdit->editing().lines().empty());
         EXPECT_FALSE(window.form().isVisible());
     }
 }
@@ -217,7 +217,7 @@ TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
     EXPECT_EQ(test.dialogs.unsavedQuestions.size(), 1);
     EXPECT_TRUE(form().isVisible());
     EXPECT_EQ(drill().questionList().count(), 12);
-    EXPECT_EQ(app.PlivEdit->EditList.count(), 12);
+    EXPECT_EQ(app.PlivEdit->editing().lines().count(), 12);
 }
 
 } // namespace
