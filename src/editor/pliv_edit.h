@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -133,6 +134,8 @@ private:
     uint32_t titleWritesDrawn_ = 0;
     std::array<uint32_t, question::RecordLines> fieldWritesDrawn_{};
     uint32_t markingWritesDrawn_ = 0;
+    // The file the caption names.
+    std::optional<std::string> captionFileDrawn_;
     // The voice and speed chosen in the voice strip, for this session.
     SpeechStyle speechStyle_;
 };

@@ -42,10 +42,9 @@ void drawBox(TEdit* box, const EditingScreen::BoxText& text, uint32_t& writesDra
 void TPlivEdit::render()
 {
     const EditingScreen& screen = editing_.screen();
-    if (screen.captionFile) {
-        const std::string caption = "PlivEdit " + captionText(*screen.captionFile);
-        if (caption != this->caption())
-            setCaption(caption);
+    if (screen.captionFile && screen.captionFile != captionFileDrawn_) {
+        captionFileDrawn_ = screen.captionFile;
+        setCaption("PlivEdit " + captionText(*screen.captionFile));
     }
 
     if (Edit13->isHidden() == screen.markingLineShown)
