@@ -45,6 +45,7 @@ void Editing::saveAs(const std::string& path)
     fileName_ = path;
     lines_.saveToFile(fileName_);
     changedSinceSave_ = false;
+    screen_.captionFile = fileName_;
 }
 
 void Editing::releaseLines()
@@ -62,8 +63,11 @@ void Editing::showRecord()
     const int32_t lineCount = lines_.count();
     if (lineCount > RecordLines) {
         write(screen_.title, lines_.get(0));
-        for (int field = 0; field < RecordLines; ++field)
-            write(screen_.fields[static_cast<size_t>(field)], lines_.get(position_ + field));
+        boxesShowRecord_ = true;
+        for (size_t field = 0; field < boxesAsShown_.size(); ++field) {
+            boxesAsShown_[field] = lines_.get(position_ + static_cast<int>(field));
+            write(screen_.fields[field], boxesAsShown_[field]);
+        }
     }
     screen_.recordNumber = position_ / RecordLines + 1;
     screen_.recordCount = question::editorRecordCount(lineCount);
@@ -77,8 +81,10 @@ void Editing::write(EditingScreen::BoxText& box, const std::string& text)
 
 // A new list, and a file shorter than a title and one record, get empty lines
 // up to that size, so that there is always a record to show.
-void Editing::padToOneRecord()
+bool Editing::padToOneRecord()
 {
+    const int lineCount = lines_.count();
     while (lines_.count() < 1 + RecordLines)
         lines_.append("");
+    return lines_.count() != lineCount;
 }

@@ -51,10 +51,14 @@ public:
 
     // --- Changing the lines. Storing a record shows it and then empties the
     // boxes for the next entry.
+    // Wholly empty boxes are refused (ToolkitError saying why): the quiz would
+    // take an empty record as answered right.
     // The boxes over the record on screen, which stays the current one.
     void storeOverRecord(const RecordTexts& boxes);
     // The boxes as a new record right after the one on screen, which becomes
-    // the current one; a series of adds keeps the order of entry.
+    // the current one; a series of adds keeps the order of entry. A wholly
+    // empty record on screen (a new file's) is filled in instead, so that no
+    // empty record is left behind.
     void addAsNewRecord(const RecordTexts& boxes);
     // The record on screen to the end of the file; the record that followed it
     // comes to the screen.
@@ -63,6 +67,21 @@ public:
     void clearBoxes();
     // The title box into line 0; nothing else.
     void setTitle(const std::string& title);
+    // Takes the record on screen out of the file; the record that followed it,
+    // or the new last one, comes to the screen. The last record left gives way
+    // to an empty one, as in a new file.
+    void deleteRecord();
+
+    // --- Text typed into the record boxes and not yet stored. (A title typed
+    // and not stored is dropped by the next showing, as it always was.)
+    // Whether the record boxes differ from what the last showing or emptying
+    // put there: typing and the split both count.
+    bool holdsUnstoredText(const RecordTexts& boxes) const { return boxes != boxesAsShown_; }
+    // The record boxes over the record they show, or as a new record when they
+    // were emptied for the next entry.
+    void storeTypedText(const RecordTexts& boxes);
+    // Whether the boxes show the record on screen rather than an empty entry.
+    bool boxesShowRecord() const { return boxesShowRecord_; }
 
     // --- The split.
     // Shows the marking line with a copy of the English sentence.
@@ -135,7 +154,10 @@ private:
     // Start of the last group of 11 lines; a group of only ten lines at the
     // end counts as a record too.
     int32_t lastRecordStart() const;
-    void padToOneRecord();
+    // True when lines were added.
+    bool padToOneRecord();
+    bool recordOnScreenIsEmpty() const;
+    static void refuseEmptyRecord(const RecordTexts& boxes);
     static void write(EditingScreen::BoxText& box, const std::string& text);
 
     std::function<void()> changeHandler_;
@@ -147,4 +169,7 @@ private:
     bool changedSinceSave_ = false;
     UnanswerableRecords unanswerable_{lines_};
     EditingScreen screen_;
+    // The record boxes as the last showing or emptying left them.
+    RecordTexts boxesAsShown_;
+    bool boxesShowRecord_ = true;
 };

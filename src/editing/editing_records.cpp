@@ -3,11 +3,33 @@
 // boxes and set the title.
 #include "editing.h"
 
+#include "data/program_error.h"
+
+#include <algorithm>
+
 using question::RecordLines;
+
+void Editing::refuseEmptyRecord(const RecordTexts& boxes)
+{
+    if (std::all_of(boxes.begin(), boxes.end(), [](const std::string& text) { return text.empty(); }))
+        throw ToolkitError("空の問題は登録できません。和文や英文を入力してください。");
+}
+
+// A complete record whose lines are all empty, as a new file has one.
+bool Editing::recordOnScreenIsEmpty() const
+{
+    if (position_ + RecordLines > lines_.count())
+        return false;
+    for (int field = 0; field < RecordLines; ++field)
+        if (!lines_.view(position_ + field).empty())
+            return false;
+    return true;
+}
 
 void Editing::storeOverRecord(const RecordTexts& boxes)
 {
     const Operation operation(*this);
+    refuseEmptyRecord(boxes);
     changedSinceSave_ = true;
     for (int field = 0; field < RecordLines; ++field)
         lines_.set(position_ + field, boxes[static_cast<size_t>(field)]);
@@ -19,6 +41,9 @@ void Editing::storeOverRecord(const RecordTexts& boxes)
 void Editing::addAsNewRecord(const RecordTexts& boxes)
 {
     const Operation operation(*this);
+    refuseEmptyRecord(boxes);
+    if (recordOnScreenIsEmpty())
+        return storeOverRecord(boxes);
     changedSinceSave_ = true;
     position_ += RecordLines;
     if (position_ < lines_.count()) {
@@ -54,9 +79,35 @@ void Editing::moveToEnd()
 void Editing::clearBoxes()
 {
     const Operation operation(*this);
+    boxesAsShown_ = {};
+    boxesShowRecord_ = false;
     for (EditingScreen::BoxText& box : screen_.fields)
         write(box, {});
     write(screen_.markingLine, {});
+}
+
+// An incomplete last group loses the lines it has.
+void Editing::deleteRecord()
+{
+    const Operation operation(*this);
+    changedSinceSave_ = true;
+    const int record = recordOnScreen();
+    const int lineCount = std::min(RecordLines, lines_.count() - position_);
+    for (int removed = 0; removed < lineCount; ++removed)
+        lines_.remove(position_);
+    unanswerable_.recordRemoved(record);
+    if (padToOneRecord())
+        unanswerable_.checkAll();
+    position_ = std::min(position_, lastRecordStart());
+    showRecord();
+}
+
+void Editing::storeTypedText(const RecordTexts& boxes)
+{
+    if (boxesShowRecord_)
+        storeOverRecord(boxes);
+    else
+        addAsNewRecord(boxes);
 }
 
 void Editing::setTitle(const std::string& title)

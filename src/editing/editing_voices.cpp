@@ -84,6 +84,9 @@ void Editing::nameVoice(const VoicePlan& plan, const std::optional<std::string>&
     const std::string stored = lines_.get(line);
     lines_.set(line, plan.newJapaneseLine);
     changedSinceSave_ = true;
-    if (plan.record == recordOnScreen() && japaneseBox == stored)
-        write(screen_.fields[question::Japanese], plan.newJapaneseLine);
+    if (plan.record != recordOnScreen() || japaneseBox != stored)
+        return;
+    write(screen_.fields[question::Japanese], plan.newJapaneseLine);
+    if (boxesShowRecord_)
+        boxesAsShown_[question::Japanese] = plan.newJapaneseLine; // stored: nothing typed
 }

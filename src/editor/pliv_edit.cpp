@@ -27,9 +27,18 @@ void TPlivEdit::bindHandlers()
     bind(BitBtn1, [this] { hide(); }); // 閉じる: the list, the position and the boxes wait for the next showing
     bind(BitBtn2, [this] { BitBtn2Click(); }); // 開く
     bind(BitBtn3, [this] { saveList(); }); // 保存
-    bind(BitBtn4, [this] { editing_.goToNext(); }); // 進む
-    bind(BitBtn8, [this] { editing_.goToPrevious(); }); // 戻る
-    bind(BitBtn7, [this] { editing_.goToLast(); }); // 最後
+    bind(BitBtn4, [this] { // 進む
+        if (offerToStoreTypedText())
+            editing_.goToNext();
+    });
+    bind(BitBtn8, [this] { // 戻る
+        if (offerToStoreTypedText())
+            editing_.goToPrevious();
+    });
+    bind(BitBtn7, [this] { // 最後
+        if (offerToStoreTypedText())
+            editing_.goToLast();
+    });
     bind(BitBtn5, [this] { editing_.storeOverRecord(recordTexts()); }); // 変更
     bind(BitBtn6, [this] { editing_.addAsNewRecord(recordTexts()); }); // 追加
     bind(BitBtn9, [this] { editing_.clearBoxes(); }); // クリア
@@ -39,7 +48,11 @@ void TPlivEdit::bindHandlers()
     bind(SpeedButton1, [this] { // 切分け
         editing_.splitMarkedLine(Edit13->textBytes(), [this] { return platform().random.next(); });
     });
-    bind(NextUnanswerableButton, [this] { editing_.goToNextUnanswerable(); }); // 次の要確認問題へ
+    bind(NextUnanswerableButton, [this] { // 次の要確認問題へ
+        if (offerToStoreTypedText())
+            editing_.goToNextUnanswerable();
+    });
+    bind(DeleteButton, [this] { DeleteClick(); }); // 削除
     bind(MakeVoiceButton, [this] { MakeVoiceClick(); }); // 音声作成
     bind(MakeAllVoicesButton, [this] { MakeAllVoicesClick(); }); // 全問の音声作成
     connect(Edit2, &QLineEdit::textChanged, this, [this] { showVoiceVerdict(); });

@@ -77,6 +77,7 @@ public:
     QLabel* RecordVerdictLabel; // whether the boxes on screen make an answerable record
     QLabel* FileVerdictLabel; // how many records of the list cannot be answered
     TButton* NextUnanswerableButton; // 次の要確認問題へ: the next of those records
+    TButton* DeleteButton; // 削除: takes the record on screen out of the file
     QLabel* VoiceVerdictLabel; // whether the voice file the record names can be played
 
     // The voice strip at the bottom.
@@ -107,6 +108,10 @@ private:
     void BitBtn2Click();
     bool saveList();
     bool offerToSaveChanges();
+    // Before the boxes are refilled or the program ends: offers to store text
+    // typed into the boxes and not stored; false when the author cancels.
+    bool offerToStoreTypedText();
+    void DeleteClick();
 
     // The split
     void SpeedButton2Click();

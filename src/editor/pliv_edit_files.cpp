@@ -2,6 +2,7 @@
 // Opening and saving the question file, and not losing unsaved changes.
 #include "pliv_edit.h"
 
+#include "data/program_error.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 
@@ -32,7 +33,7 @@ FileDialogRequest saveRequest(const std::string& proposedPath)
 // 開く
 void TPlivEdit::BitBtn2Click()
 {
-    if (!offerToSaveChanges())
+    if (!offerToStoreTypedText() || !offerToSaveChanges())
         return;
     const std::optional<std::string> path = platform().dialogs.openFile(this, openRequest());
     if (!path)
@@ -69,9 +70,46 @@ bool TPlivEdit::offerToSaveChanges()
     return false;
 }
 
+// Text a box cannot hold in the code page is typed text too; storing it
+// fails with the character named, which stops the caller as a cancel does.
+bool TPlivEdit::offerToStoreTypedText()
+{
+    bool unstored = true;
+    try {
+        unstored = editing_.holdsUnstoredText(recordTexts());
+    } catch (const ToolkitError&) {
+    }
+    if (!unstored)
+        return true;
+    const QString question =
+        editing_.boxesShowRecord()
+            ? QStringLiteral("問題 %1 に入力した内容が、まだ問題ファイルに入っていません。問題 %1 を変更しますか？")
+                  .arg(editing_.recordOnScreen() + 1)
+            : QStringLiteral("入力した問題が、まだ問題ファイルに入っていません。新しい問題として追加しますか？");
+    switch (platform().dialogs.askToSaveChanges(this, question)) {
+    case UnsavedChoice::Save:
+        editing_.storeTypedText(recordTexts());
+        return true;
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+// 削除
+void TPlivEdit::DeleteClick()
+{
+    const QString question =
+        QStringLiteral("問題 %1 を問題ファイルから削除しますか？").arg(editing_.recordOnScreen() + 1);
+    if (platform().dialogs.askToDelete(this, question))
+        editing_.deleteRecord();
+}
+
 bool TPlivEdit::canClose()
 {
     bool mayClose = false;
-    guard().run([&] { mayClose = offerToSaveChanges(); });
+    guard().run([&] { mayClose = offerToStoreTypedText() && offerToSaveChanges(); });
     return mayClose;
 }

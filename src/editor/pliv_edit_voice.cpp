@@ -7,8 +7,8 @@
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 #include "toolkit/work_off_gui_thread.h"
+#include "verdict_label.h"
 
-#include <QLabel>
 #include <filesystem>
 
 // 音声作成: the record on screen, then the new voice played once.
@@ -35,7 +35,7 @@ void TPlivEdit::MakeAllVoicesClick()
     editing_.requireSavedFile();
     const std::vector<int> records = editing_.recordsWithoutVoice();
     if (records.empty()) {
-        VoiceVerdictLabel->setText(QStringLiteral("音声のない問題はありません"));
+        showVerdict(VoiceVerdictLabel, "音声のない問題はありません", VerdictTone::Plain);
         return;
     }
     const auto progress = platform().dialogs.showProgress(
@@ -53,7 +53,7 @@ void TPlivEdit::MakeAllVoicesClick()
         }
         progress->setDone(++done);
     }
-    VoiceVerdictLabel->setText(QStringLiteral("%1 問の音声を作成しました").arg(made));
+    showVerdict(VoiceVerdictLabel, std::to_string(made) + " 問の音声を作成しました", VerdictTone::Plain);
 }
 
 bool TPlivEdit::mayWriteVoice(const std::string& path)

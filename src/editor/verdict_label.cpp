@@ -8,8 +8,9 @@
 void showVerdict(QLabel* label, const std::string& utf8Text, VerdictTone tone)
 {
     const QString text = QString::fromStdString(utf8Text);
-    label->setText(text);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width()));
     label->setToolTip(text);
+    label->setAccessibleName(text);
     const QColor colour = tone == VerdictTone::Good      ? look::green()
                           : tone == VerdictTone::Warning ? look::maroon()
                                                          : look::windowText();

@@ -73,6 +73,7 @@ TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
     const auto store = [](RecordTexts texts) { return [texts](Editing& e) { e.storeOverRecord(texts); }; };
     const auto add = [](RecordTexts texts) { return [texts](Editing& e) { e.addAsNewRecord(texts); }; };
     const auto move = [](Editing& e) { e.moveToEnd(); };
+    const auto erase = [](Editing& e) { e.deleteRecord(); };
     open(fileOf({goodRecord("a"), badRecord("b"), goodRecord("c"), badRecord("d"), badRecord("e"), goodRecord("f")}));
     expectCountMatchesList();
     EXPECT_EQ(editing.unanswerableCount(), 3);
@@ -86,6 +87,8 @@ TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
         {0, move},
         {3, move},
         {7, add(goodRecord("l"))},
+        {3, erase},
+        {7, erase},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i + 1);

@@ -46,7 +46,7 @@ TEST_F(EditorTest, SavingAFileJustOpenedGivesBackItsBytes)
     save(copy);
     EXPECT_EQ(readBytes(copy), original);
     EXPECT_EQ(editor.editing().fileName(), copy);
-    EXPECT_EQ(editor.caption(), "PlivEdit " + opened) << "a save leaves the caption alone";
+    EXPECT_EQ(editor.caption(), "PlivEdit " + copy) << "the caption names the file saved";
 
     const FileDialogRequest& request = test.dialogs.saveRequests.back();
     EXPECT_EQ(request.fileName, QString::fromStdString(opened)) << "the dialog proposes the file opened";

@@ -209,7 +209,7 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
 TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
 {
     openNumbered(1);
-    click(app.PlivEdit->BitBtn5); // stores the empty boxes over the editor's record: a change never saved
+    click(app.PlivEdit->BitBtn10); // moves the editor's only record to the end: a change never saved
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
 
     click(form().BitBtn2);
