@@ -55,14 +55,20 @@ void TPlivEdit::bindHandlers()
     bind(DeleteButton, [this] { DeleteClick(); }); // 削除
     bind(MakeVoiceButton, [this] { MakeVoiceClick(); }); // 音声作成
     bind(MakeAllVoicesButton, [this] { MakeAllVoicesClick(); }); // 全問の音声作成
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { showVoiceVerdict(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] {
+        if (!drawingBoxes_)
+            showVoiceVerdict();
+    });
     connect(VoiceAccentBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { speechStyle_.accent = index == 1 ? SpeechAccent::British : SpeechAccent::American; });
     connect(VoiceSpeedBox, &QSpinBox::valueChanged, this,
             [this](int wordsPerMinute) { speechStyle_.wordsPerMinute = wordsPerMinute; });
     // Typing, a record shown and a split all change these boxes.
     for (TEdit* joined : {Edit3, Edit12, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
-        connect(joined, &QLineEdit::textChanged, this, [this] { showRecordVerdict(); });
+        connect(joined, &QLineEdit::textChanged, this, [this] {
+            if (!drawingBoxes_)
+                showRecordVerdict();
+        });
 }
 
 void TPlivEdit::showEvent(QShowEvent* event)

@@ -139,8 +139,11 @@ private:
     uint32_t titleWritesDrawn_ = 0;
     std::array<uint32_t, question::RecordLines> fieldWritesDrawn_{};
     uint32_t markingWritesDrawn_ = 0;
-    // The file the caption names.
+    // The file the caption names, and the count of unanswerable records shown.
     std::optional<std::string> captionFileDrawn_;
+    int unanswerableDrawn_ = -1;
+    // While render() writes the boxes, the verdicts on them wait for the last one.
+    bool drawingBoxes_ = false;
     // The voice and speed chosen in the voice strip, for this session.
     SpeechStyle speechStyle_;
 };

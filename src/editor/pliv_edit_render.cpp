@@ -10,6 +10,8 @@
 #include "toolkit/t_label.h"
 #include "verdict_label.h"
 
+#include <algorithm>
+
 namespace {
 
 // A path comes in the file system's encoding and the caption holds code page
@@ -29,12 +31,14 @@ std::string captionText(const std::string& path)
 
 // A box takes the text only when the Editing wrote it since the last drawing,
 // so that what the author types stays until a command replaces it.
-void drawBox(TEdit* box, const EditingScreen::BoxText& text, uint32_t& writesDrawn)
+// True when the box was written.
+bool drawBox(TEdit* box, const EditingScreen::BoxText& text, uint32_t& writesDrawn)
 {
     if (text.writes == writesDrawn)
-        return;
+        return false;
     writesDrawn = text.writes;
     box->setTextBytes(text.text);
+    return true;
 }
 
 } // namespace
@@ -54,6 +58,9 @@ void TPlivEdit::render()
     Label2->setCaption(std::to_string(screen.recordCount));
 
     const int unanswerable = editing_.unanswerableCount();
+    if (unanswerable == unanswerableDrawn_)
+        return;
+    unanswerableDrawn_ = unanswerable;
     if (unanswerable == 0)
         showVerdict(FileVerdictLabel, "解答できない問題はありません", VerdictTone::Plain);
     else
@@ -63,13 +70,22 @@ void TPlivEdit::render()
     NextUnanswerableButton->setEnabled(unanswerable > 0);
 }
 
-// In the order of the layout's fields, as showing a record fills them.
+// In the order of the layout's fields, as showing a record fills them. The
+// verdicts on the boxes are worked out once the boxes are all drawn, not at
+// every box written.
 void TPlivEdit::renderBoxes()
 {
     const EditingScreen& screen = editing_.screen();
+    drawingBoxes_ = true;
     drawBox(Edit1, screen.title, titleWritesDrawn_);
     const auto boxes = recordBoxes();
+    std::array<bool, question::RecordLines> written{};
     for (size_t field = 0; field < boxes.size(); ++field)
-        drawBox(boxes[field], screen.fields[field], fieldWritesDrawn_[field]);
+        written[field] = drawBox(boxes[field], screen.fields[field], fieldWritesDrawn_[field]);
     drawBox(Edit13, screen.markingLine, markingWritesDrawn_);
+    drawingBoxes_ = false;
+    if (std::find(written.begin() + question::English, written.end(), true) != written.end())
+        showRecordVerdict();
+    if (written[question::Japanese])
+        showVoiceVerdict();
 }
