@@ -116,6 +116,13 @@ bool QtDialogs::askToReplaceFile(QWidget* parent, const QString& question)
            == QMessageBox::Yes;
 }
 
+bool QtDialogs::askToDelete(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 namespace {
 
 // Qt's progress dialog, modal to its window, so that nothing there changes
