@@ -6,6 +6,7 @@
 #include "file_bench.h"
 #include "generated_file.h"
 #include "history_bench.h"
+#include "review_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
 #include "toolkit/look.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
         ok &= benchEditorCommands(big);
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
+        ok &= benchReviews(folder);
     }
 
     std::filesystem::remove_all(folder);

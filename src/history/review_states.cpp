@@ -6,6 +6,7 @@
 #include "history/sqlite_connection.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -13,6 +14,26 @@ fsrs::Grade gradeOf(bool right)
 {
     return right ? fsrs::Grade::Good : fsrs::Grade::Again;
 }
+
+// Writes record states, one statement for them all.
+class StateWriter {
+public:
+    explicit StateWriter(SqliteConnection& connection)
+        : upsert_(connection, "INSERT OR REPLACE INTO review_states(record_id, stability, difficulty, "
+                              "last_review_day, due_day) VALUES(?1, ?2, ?3, ?4, ?5)")
+    {
+    }
+
+    void write(int64_t recordId, const ReviewState& state)
+    {
+        upsert_.bind(1, recordId).bind(2, state.memory.stability).bind(3, state.memory.difficulty);
+        upsert_.bind(4, state.lastReviewDay).bind(5, state.dueDay);
+        upsert_.run();
+    }
+
+private:
+    SqliteStatement upsert_;
+};
 
 } // namespace
 
@@ -25,15 +46,6 @@ ReviewState reviewed(const std::optional<ReviewState>& before, int64_t day, bool
     return {memory, day, day + scheduler.intervalDays(memory.stability)};
 }
 
-void ReviewStates::store(int64_t recordId, const ReviewState& state)
-{
-    SqliteStatement upsert(connection_, "INSERT OR REPLACE INTO review_states(record_id, stability, difficulty, "
-                                        "last_review_day, due_day) VALUES(?1, ?2, ?3, ?4, ?5)");
-    upsert.bind(1, recordId).bind(2, state.memory.stability).bind(3, state.memory.difficulty);
-    upsert.bind(4, state.lastReviewDay).bind(5, state.dueDay);
-    upsert.run();
-}
-
 void ReviewStates::answer(int64_t recordId, int64_t day, bool right)
 {
     SqliteStatement query(connection_, "SELECT stability, difficulty, last_review_day FROM review_states "
@@ -42,26 +54,27 @@ void ReviewStates::answer(int64_t recordId, int64_t day, bool right)
     std::optional<ReviewState> before;
     if (query.step())
         before = ReviewState{{query.real(0), query.real(1)}, query.integer(2), 0};
-    store(recordId, reviewed(before, day, right, fsrs::Scheduler(retention())));
+    StateWriter(connection_).write(recordId, reviewed(before, day, right, fsrs::Scheduler(retention())));
 }
 
 void ReviewStates::rebuildFromAnswers()
 {
     connection_.execute("DELETE FROM review_states");
     const fsrs::Scheduler scheduler(retention());
+    StateWriter states(connection_);
     SqliteStatement answers(connection_, "SELECT record_id, answered_at, right FROM answers ORDER BY record_id, id");
     int64_t recordId = 0;
     std::optional<ReviewState> state;
     while (answers.step()) {
         if (state && answers.integer(0) != recordId) {
-            store(recordId, *state);
+            states.write(recordId, *state);
             state.reset();
         }
         recordId = answers.integer(0);
         state = reviewed(state, review_days::dayOf(answers.integer(1)), answers.integer(2) != 0, scheduler);
     }
     if (state)
-        store(recordId, *state);
+        states.write(recordId, *state);
 }
 
 double ReviewStates::retention()
@@ -87,17 +100,32 @@ void ReviewStates::setRetention(double retention)
 
 std::vector<DueRecord> ReviewStates::due(int64_t today, int limit)
 {
-    SqliteStatement query(connection_, R"(
-        SELECT f.path, r.number, r.lines, s.due_day
-        FROM review_states s JOIN records r ON r.id = s.record_id JOIN files f ON f.id = r.file_id
-        WHERE s.due_day <= ?1
-        ORDER BY s.due_day, s.last_review_day, s.record_id
-        LIMIT ?2)");
-    query.bind(1, today).bind(2, static_cast<int64_t>(limit));
+    // The order from the due index alone, then the lines of the records kept,
+    // read in the records' own order.
+    SqliteReadTransaction snapshot(connection_);
     std::vector<DueRecord> due;
-    while (query.step())
-        due.push_back({query.bytes(0), static_cast<int32_t>(query.integer(1)), splitRecordLines(query.bytes(2)),
-                       query.integer(3)});
+    std::vector<int64_t> ids;
+    SqliteStatement order(connection_, "SELECT record_id, due_day FROM review_states WHERE due_day <= ?1 "
+                                       "ORDER BY due_day, last_review_day, record_id LIMIT ?2");
+    order.bind(1, today).bind(2, static_cast<int64_t>(limit));
+    while (order.step()) {
+        ids.push_back(order.integer(0));
+        due.push_back({{}, 0, {}, order.integer(1)});
+    }
+    std::vector<size_t> byId(ids.size());
+    std::iota(byId.begin(), byId.end(), size_t{0});
+    std::sort(byId.begin(), byId.end(), [&ids](size_t a, size_t b) { return ids[a] < ids[b]; });
+    SqliteStatement record(connection_, "SELECT f.path, r.number, r.lines FROM records r "
+                                        "JOIN files f ON f.id = r.file_id WHERE r.id = ?1");
+    for (size_t place : byId) {
+        record.bind(1, ids[place]);
+        if (record.step()) {
+            due[place].file = record.bytes(0);
+            due[place].recordNumber = static_cast<int32_t>(record.integer(1));
+            due[place].record = splitRecordLines(record.bytes(2));
+        }
+        record.reset();
+    }
     return due;
 }
 

@@ -71,7 +71,5 @@ public:
     ReviewOutlook outlook(const std::string& file, int64_t today);
 
 private:
-    void store(int64_t recordId, const ReviewState& state);
-
     SqliteConnection& connection_;
 };
