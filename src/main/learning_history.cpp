@@ -2,6 +2,7 @@
 #include "learning_history.h"
 
 #include "main/module_path.h"
+#include "progress/due_chart.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
 #include "toolkit/display_text.h"
@@ -52,6 +53,7 @@ void LearningHistory::showWindow()
         window_ = std::make_unique<TProgressWindow>(
             platform_, drill_, access_,
             [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); },
+            [module] { return program_module::create<DueChart>(module, DueChart::EntryPoint); },
             [this] {
                 if (showDrill_)
                     showDrill_();
