@@ -15,8 +15,6 @@ namespace {
 constexpr int kFiles = 100;
 constexpr int kRecordsPerFile = 1000;
 constexpr int kDaysBack = 60;
-// Questions in a review drill: the question-count limit a learner sets.
-constexpr int kDrillQuestions = 100;
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 int64_t nowMs()
@@ -67,6 +65,16 @@ void makeVersionOneHistory(const std::string& path)
     transaction.commit();
 }
 
+// Every record's due day moved so that a tenth of them fall due today or
+// earlier and the rest over the next 54 days, as in a history reviewed for a
+// while rather than one just migrated.
+void spreadDueDays(const std::string& path, int64_t today)
+{
+    SqliteConnection connection(path, false, 2000);
+    SqliteStatement spread(connection, "UPDATE review_states SET due_day = ?1 - 5 + record_id % 60");
+    spread.bind(1, today).run();
+}
+
 } // namespace
 
 bool benchReviews(const std::string& folder)
@@ -74,21 +82,27 @@ bool benchReviews(const std::string& folder)
     const std::string path = folder + "/reviews/history.sqlite";
     makeVersionOneHistory(path);
     const double migration = secondsOf([&] { HistoryStore store(path); });
-
-    HistoryStore store(path);
     const int64_t today = review_days::dayOf(nowMs());
-    size_t listed = 0;
-    const double drillList = medianTimes(
-                                 7, [&] { listed = store.reviews().due(today, kDrillQuestions).size(); }, [] {})
-                                 .subject;
-    size_t due = 0;
-    const double wholeList = secondsOf([&] { due = store.reviews().due(today, kFiles * kRecordsPerFile).size(); });
 
-    reportValue("review: records due in the migrated history", static_cast<double>(due), "");
-    reportValue("review: all of them listed with their lines", milliseconds(wholeList), "ms");
-    bool ok = listed == static_cast<size_t>(kDrillQuestions);
+    size_t backlog = 0;
+    double wholeBacklog = 0;
+    {
+        HistoryStore store(path);
+        wholeBacklog = secondsOf([&] { backlog = store.reviews().due(today).size(); });
+    }
+    spreadDueDays(path, today);
+    HistoryStore store(path);
+    size_t due = 0;
+    const double dueList = medianTimes(
+                               7, [&] { due = store.reviews().due(today).size(); }, [] {})
+                               .subject;
+
+    reportValue("review: every record due after the migration", static_cast<double>(backlog), "");
+    reportValue("review: all of them listed with their lines", milliseconds(wholeBacklog), "ms");
+    reportValue("review: records due once the due days are spread", static_cast<double>(due), "");
+    bool ok = due > 0;
     ok &= reportFigure("review: migration of a version-1 history of 100,000 answers", migration, "s", 2.0);
-    ok &= reportFigure("review: due list over 100,000 records, 100 drilled (median)", milliseconds(drillList), "ms",
-                       50.0);
+    ok &=
+        reportFigure("review: due list over 100,000 records, a tenth due (median)", milliseconds(dueList), "ms", 50.0);
     return ok;
 }

@@ -425,8 +425,3 @@ void Drill::releaseQuestions()
     recordFiles_.clear();
     review_.reset();
 }
-
-int32_t Drill::questionLimit() const
-{
-    return question_limit::leadingInteger(limitText_);
-}

@@ -91,8 +91,6 @@ public:
     int32_t wrongCount() const { return wrongCount_; }
     // The voice file of the question on screen, or "音声なし".
     const std::string& voiceFile() const { return voiceFile_; }
-    // The question-count limit as the learner's text gives it.
-    int32_t questionLimit() const;
     bool canTakeBack() const;
     // The layout sequence's value that dealt the last question: 7073 for the
     // first question of the program's run; never reset.

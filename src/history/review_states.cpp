@@ -6,7 +6,6 @@
 #include "history/sqlite_connection.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -98,34 +97,18 @@ void ReviewStates::setRetention(double retention)
     }
 }
 
-std::vector<DueRecord> ReviewStates::due(int64_t today, int limit)
+std::vector<DueRecord> ReviewStates::due(int64_t today)
 {
-    // The order from the due index alone, then the lines of the records kept,
-    // read in the records' own order.
-    SqliteReadTransaction snapshot(connection_);
+    SqliteStatement query(connection_, R"(
+        SELECT f.path, r.number, r.lines, s.due_day
+        FROM review_states s JOIN records r ON r.id = s.record_id JOIN files f ON f.id = r.file_id
+        WHERE s.due_day <= ?1
+        ORDER BY s.due_day, s.last_review_day, s.record_id)");
+    query.bind(1, today);
     std::vector<DueRecord> due;
-    std::vector<int64_t> ids;
-    SqliteStatement order(connection_, "SELECT record_id, due_day FROM review_states WHERE due_day <= ?1 "
-                                       "ORDER BY due_day, last_review_day, record_id LIMIT ?2");
-    order.bind(1, today).bind(2, static_cast<int64_t>(limit));
-    while (order.step()) {
-        ids.push_back(order.integer(0));
-        due.push_back({{}, 0, {}, order.integer(1)});
-    }
-    std::vector<size_t> byId(ids.size());
-    std::iota(byId.begin(), byId.end(), size_t{0});
-    std::sort(byId.begin(), byId.end(), [&ids](size_t a, size_t b) { return ids[a] < ids[b]; });
-    SqliteStatement record(connection_, "SELECT f.path, r.number, r.lines FROM records r "
-                                        "JOIN files f ON f.id = r.file_id WHERE r.id = ?1");
-    for (size_t place : byId) {
-        record.bind(1, ids[place]);
-        if (record.step()) {
-            due[place].file = record.bytes(0);
-            due[place].recordNumber = static_cast<int32_t>(record.integer(1));
-            due[place].record = splitRecordLines(record.bytes(2));
-        }
-        record.reset();
-    }
+    while (query.step())
+        due.push_back({query.bytes(0), static_cast<int32_t>(query.integer(1)), splitRecordLines(query.bytes(2)),
+                       query.integer(3)});
     return due;
 }
 

@@ -62,8 +62,8 @@ public:
     void setRetention(double retention);
 
     // Records due on `today` or earlier, across every question file: the most
-    // overdue first, then the ones reviewed longest ago; at most limit of them.
-    std::vector<DueRecord> due(int64_t today, int limit);
+    // overdue first, then the ones reviewed longest ago.
+    std::vector<DueRecord> due(int64_t today);
     // How many records are due on `today` or earlier, across every file.
     int64_t dueCount(int64_t today);
     // The earliest due day of all records; none when no record has a state.

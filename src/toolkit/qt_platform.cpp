@@ -108,6 +108,11 @@ bool QtDialogs::askToReplaceFile(QWidget* parent, const QString& question)
            == QMessageBox::Yes;
 }
 
+void QtDialogs::inform(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+}
+
 namespace {
 
 // Qt's progress dialog, modal to its window, so that nothing there changes

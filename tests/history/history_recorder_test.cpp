@@ -169,10 +169,12 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
     nowMs = localMs(2027, 1, 14, 20);
     drillFile("one.plv", {false, true});
     drillFile("two.plv", {true, false});
-    auto openReview = [this](int64_t day, int32_t limit) {
-        int opened = -1;
-        access.use([&](HistoryStore& store) { opened = openTodaysReview(drill, store, day, limit, "Review"); });
-        return opened;
+    auto openReview = [this](int64_t day) {
+        std::vector<ReviewedRecord> records;
+        access.use([&](HistoryStore& store) { records = recordsDueForReview(store, day); });
+        if (!records.empty())
+            drill.openReview("Review", records);
+        return records.size();
     };
     auto answersTo = [this](const std::string& file) {
         int64_t answers = 0;
@@ -184,13 +186,12 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
 
     // The same day nothing is due, and the drill stays on the file opened.
     const int64_t today = review_days::dayOf(nowMs);
-    EXPECT_EQ(openReview(today, 0), 0);
+    EXPECT_EQ(openReview(today), 0u);
     EXPECT_EQ(drill.fileName(), "two.plv");
 
-    // The next day the two answered wrong are, one of each file; a limit takes the first.
+    // The next day the two answered wrong are, one of each file.
     nowMs = localMs(2027, 1, 15, 20);
-    EXPECT_EQ(openReview(today + 1, 1), 1);
-    EXPECT_EQ(openReview(today + 1, 0), 2);
+    EXPECT_EQ(openReview(today + 1), 2u);
     EXPECT_EQ(drill.questionList().get(0), "Review");
     EXPECT_EQ(drill.questionList().get(2), "Answer 1 is right.");
     EXPECT_EQ(drill.questionList().get(13), "Answer 2 is right.");
@@ -202,7 +203,7 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
 
     EXPECT_EQ(answersTo("one.plv"), 3);
     EXPECT_EQ(answersTo("two.plv"), 3);
-    EXPECT_EQ(openReview(today + 1, 0), 0); // answered today, due again later
+    EXPECT_EQ(openReview(today + 1), 0u); // answered today, due again later
     EXPECT_TRUE(reports.empty());
 }
 

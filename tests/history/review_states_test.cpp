@@ -71,12 +71,12 @@ TEST_F(ReviewStatesTest, AWrongAnswerIsDueTheNextDayRightOnesLaterAndAllWithinTh
     store.recordAnswer(answerTo(FileA, "Right.", true, localMs(2027, 1, 14, 20, 1)));
     store.recordAnswer(answerTo(FileB, "Also right.", true, localMs(2027, 1, 14, 20, 2)));
 
-    EXPECT_TRUE(store.reviews().due(dayOf(1, 14), 100).empty());
-    EXPECT_EQ(englishOf(store.reviews().due(dayOf(1, 15), 100)), (std::vector<std::string>{"Wrong."}));
-    EXPECT_EQ(store.reviews().due(dayOf(2, 13), 100).size(), 3u);
+    EXPECT_TRUE(store.reviews().due(dayOf(1, 14)).empty());
+    EXPECT_EQ(englishOf(store.reviews().due(dayOf(1, 15))), (std::vector<std::string>{"Wrong."}));
+    EXPECT_EQ(store.reviews().due(dayOf(2, 13)).size(), 3u);
     EXPECT_EQ(store.reviews().firstDueDay(), dayOf(1, 15));
 
-    const DueRecord due = store.reviews().due(dayOf(1, 15), 100).at(0);
+    const DueRecord due = store.reviews().due(dayOf(1, 15)).at(0);
     EXPECT_EQ(due.file, FileA);
     EXPECT_EQ(due.recordNumber, 3);
     EXPECT_EQ(due.record, recordOf("Wrong.")); // the stored lines, voice name and all
@@ -91,11 +91,11 @@ TEST_F(ReviewStatesTest, ASessionAfterMidnightBelongsToTheDayBefore)
     store.recordAnswer(answerTo(FileA, "Late.", true, localMs(2027, 1, 15, 1, 30)));
     EXPECT_EQ(rowsOf(path, "SELECT last_review_day, due_day FROM review_states"),
               (std::vector<std::string>{std::to_string(dayOf(1, 14)) + "|" + std::to_string(dayOf(1, 15))}));
-    EXPECT_TRUE(store.reviews().due(review_days::dayOf(localMs(2027, 1, 15, 3, 59)), 10).empty());
-    EXPECT_EQ(store.reviews().due(review_days::dayOf(localMs(2027, 1, 15, 4)), 10).size(), 1u);
+    EXPECT_TRUE(store.reviews().due(review_days::dayOf(localMs(2027, 1, 15, 3, 59))).empty());
+    EXPECT_EQ(store.reviews().due(review_days::dayOf(localMs(2027, 1, 15, 4))).size(), 1u);
 }
 
-TEST_F(ReviewStatesTest, TheDueListTakesTheMostOverdueFirstAcrossFilesUpToTheLimit)
+TEST_F(ReviewStatesTest, TheDueListTakesTheMostOverdueFirstAcrossFiles)
 {
     HistoryStore store(path);
     // Wrong answers on three days (each due the day after), one file after another.
@@ -104,9 +104,8 @@ TEST_F(ReviewStatesTest, TheDueListTakesTheMostOverdueFirstAcrossFilesUpToTheLim
     store.recordAnswer(answerTo(FileA, "Twelfth.", false, localMs(2027, 1, 12, 20)));
     store.recordAnswer(answerTo(FileB, "Not yet.", true, localMs(2027, 1, 12, 20)));
 
-    EXPECT_EQ(englishOf(store.reviews().due(dayOf(1, 13), 100)),
+    EXPECT_EQ(englishOf(store.reviews().due(dayOf(1, 13))),
               (std::vector<std::string>{"Eighth.", "Tenth.", "Twelfth."}));
-    EXPECT_EQ(englishOf(store.reviews().due(dayOf(1, 13), 2)), (std::vector<std::string>{"Eighth.", "Tenth."}));
     EXPECT_EQ(store.reviews().dueCount(dayOf(1, 13)), 3);
     EXPECT_EQ(store.reviews().dueCount(dayOf(1, 10)), 1);
 }
@@ -192,12 +191,12 @@ TEST_F(MigrationTest, AVersionOneHistoryKeepsEveryAnswerAndGainsTheStatesItsAnsw
         // Answered wrong on the 14th (Tokyo time): unit 1's records 3 and 5, unit 2's 1 and 2;
         // unit 1's record 4, right that day after three misses, is still remembered for under a day.
         std::vector<std::string> due;
-        for (const DueRecord& record : store.reviews().due(dayOf(1, 15), 100))
+        for (const DueRecord& record : store.reviews().due(dayOf(1, 15)))
             due.push_back(record.file + " " + std::to_string(record.recordNumber));
         std::sort(due.begin(), due.end());
         EXPECT_EQ(due, (std::vector<std::string>{"/lessons/unit1.plv 3", "/lessons/unit1.plv 4", "/lessons/unit1.plv 5",
                                                  "/lessons/unit2.plv 1", "/lessons/unit2.plv 2"}));
-        EXPECT_EQ(store.reviews().due(dayOf(2, 13), 100).size(), 8u);
+        EXPECT_EQ(store.reviews().due(dayOf(2, 13)).size(), 8u);
     }
     EXPECT_EQ(rowsOf(path, "PRAGMA user_version"), (std::vector<std::string>{"2"}));
     EXPECT_EQ(rowsOf(path, AnswersAndDrills), before);

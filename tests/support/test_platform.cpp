@@ -61,6 +61,12 @@ bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
     return takeAnswer(replaceAnswers, false);
 }
 
+void ScriptedDialogs::inform(QWidget*, const QString& text)
+{
+    messages << text;
+    log_.add("message");
+}
+
 namespace {
 
 class ScriptedProgress : public Progress {

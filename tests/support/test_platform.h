@@ -27,6 +27,7 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
+    void inform(QWidget* parent, const QString& text) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
 
     // Answers given in order; a dialog with no answer left is cancelled.
@@ -43,6 +44,7 @@ public:
     std::vector<QFont> fontRequests;
     QStringList unsavedQuestions;
     QStringList replaceQuestions;
+    QStringList messages; // every inform, in order
     QStringList progressLabels;
     std::vector<int> progressSteps; // every setDone, in order
 
