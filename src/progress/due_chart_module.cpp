@@ -25,6 +25,7 @@ public:
         days_->setLabelFormat(QStringLiteral("%d"));
         days_->setTitleText(QStringLiteral("今日からの日数"));
         counts_->setLabelFormat(QStringLiteral("%d"));
+        counts_->setTickCount(3);
         chart_->addAxis(days_, Qt::AlignBottom);
         chart_->addAxis(counts_, Qt::AlignLeft);
         series_->attachAxis(days_);
@@ -47,13 +48,13 @@ public:
         }
         bars_->remove(0, bars_->count());
         bars_->append(values);
-        // Bars sit on whole days; at least 0 to 5 keeps a nearly empty chart readable.
+        // Bars sit on whole days.
         days_->setRange(-0.5, static_cast<qreal>(duePerDay.size()) - 0.5);
         days_->setTickInterval(5);
         days_->setTickAnchor(0);
         days_->setTickType(QValueAxis::TicksDynamic);
-        counts_->setRange(0, static_cast<qreal>(std::max<int64_t>(most, 5)));
-        counts_->applyNiceNumbers();
+        // Whole numbers at the three ticks: a top that halves evenly, at least 2.
+        counts_->setRange(0, static_cast<qreal>(std::max<int64_t>(2, most + most % 2)));
     }
 
     std::vector<int64_t> shownCounts() const override

@@ -51,7 +51,7 @@ QWidget* chartOrReason(QWidget* parent, const std::function<std::unique_ptr<Char
 
 void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChartMaker& makeDueChart)
 {
-    resize(720, 760);
+    resize(720, 800);
     setFont(look::font(11));
     auto* layout = new QVBoxLayout(client());
 
@@ -77,7 +77,7 @@ void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChart
     Reviews->setWordWrap(true);
     layout->addWidget(Reviews);
     DueChartArea = chartOrReason(client(), makeDueChart, dueChart_);
-    DueChartArea->setMinimumHeight(160);
+    DueChartArea->setMinimumHeight(200);
     layout->addWidget(DueChartArea, 2);
 
     auto* tableLabel = new QLabel(QStringLiteral("よく間違える文(&W)"), client());

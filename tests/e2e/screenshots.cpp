@@ -10,6 +10,7 @@
 #include "main/form1.h"
 #include "main/plivor_app.h"
 #include "progress/progress_window.h"
+#include "progress/retention_dialog.h"
 #include "results/form2.h"
 #include "support/test_platform.h"
 #include "toolkit/help_window.h"
@@ -151,5 +152,8 @@ int main(int argc, char** argv)
 
     form.History1->performClick();
     save(app.history.window(), out, QStringLiteral("progress"));
+
+    form.Retention1->performClick();
+    save(app.history.retentionDialog(), out, QStringLiteral("retention"));
     return 0;
 }
