@@ -62,6 +62,9 @@ HistoryStore::HistoryStore(const std::string& path, double retention)
     // the program ends) rather than every thousand pages in the middle of an
     // answer, where the disk flush it takes would hold up the next question.
     connection_.execute("PRAGMA wal_autocheckpoint=0");
+    // The records a review lists lie all over the file: up to 16 MB of its
+    // pages stay in memory between reads, rather than SQLite's 2 MB.
+    connection_.execute("PRAGMA cache_size=-16384");
     migrateHistory(connection_, path_, historySchemaSteps());
     setRetention(retention);
 }

@@ -28,18 +28,6 @@ int64_t dayOf(int64_t ms)
     return local.tm_hour < DayStartHour ? day - 1 : day;
 }
 
-int64_t startOf(int64_t day)
-{
-    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-    std::tm local{};
-    local.tm_year = static_cast<int>(date.year()) - 1900;
-    local.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    local.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    local.tm_hour = DayStartHour;
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(mktime(&local)) * 1000;
-}
-
 int64_t elapsed(int64_t from, int64_t to)
 {
     return std::max<int64_t>(0, to - from);

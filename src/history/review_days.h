@@ -12,8 +12,6 @@ inline constexpr int DayStartHour = 4;
 
 // The day a moment (milliseconds since the epoch) belongs to.
 int64_t dayOf(int64_t ms);
-// The moment a day begins: 04:00 local time on its date.
-int64_t startOf(int64_t day);
 // Whole days from one day to a later one; a clock that went back gives 0.
 int64_t elapsed(int64_t from, int64_t to);
 

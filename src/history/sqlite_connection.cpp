@@ -141,14 +141,3 @@ void SqliteTransaction::commit()
     connection_.execute("COMMIT");
     open_ = false;
 }
-
-SqliteReadTransaction::SqliteReadTransaction(SqliteConnection& connection) : connection_(connection)
-{
-    connection_.execute("BEGIN");
-}
-
-SqliteReadTransaction::~SqliteReadTransaction()
-{
-    // Nothing was written: ending it cannot lose anything.
-    sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
-}

@@ -86,16 +86,3 @@ private:
     SqliteConnection& connection_;
     bool open_ = true;
 };
-
-// A read transaction: every statement within sees one snapshot of the file,
-// and the file's lock is taken once rather than for each row looked up.
-class SqliteReadTransaction {
-public:
-    explicit SqliteReadTransaction(SqliteConnection& connection);
-    ~SqliteReadTransaction();
-    SqliteReadTransaction(const SqliteReadTransaction&) = delete;
-    SqliteReadTransaction& operator=(const SqliteReadTransaction&) = delete;
-
-private:
-    SqliteConnection& connection_;
-};

@@ -26,23 +26,25 @@ TEST(ReviewDays, ADayBeginsAtFourInTheMorningLocalTime)
     };
     for (const Case& moment : cases)
         EXPECT_EQ(review_days::dayOf(moment.ms), moment.day) << moment.ms;
-    EXPECT_EQ(review_days::startOf(jan15), localMs(2027, 1, 15, 4));
     // The dates before the epoch count back from it.
     EXPECT_EQ(review_days::dayOf(localMs(1969, 12, 31, 12)), -1);
 }
 
-TEST(ReviewDays, EveryDayOfAYearWithSummerTimeBeginsAtFourAndLastsUntilTheNext)
+TEST(ReviewDays, EveryDayOfAYearWithSummerTimeBeginsAtFour)
 {
     const ScopedTimeZone berlin("Europe/Berlin");
     const int64_t first = review_days::dayOf(localMs(2027, 1, 1, 12));
-    for (int64_t day = first; day < first + 366; ++day) {
-        const int64_t start = review_days::startOf(day);
-        ASSERT_EQ(review_days::dayOf(start), day);
-        ASSERT_EQ(review_days::dayOf(start - 1), day - 1);
-        // The days the clocks change last 23 and 25 hours.
-        const int64_t length = review_days::startOf(day + 1) - start;
-        ASSERT_TRUE(length == 24 * 60 * Minute || length == 23 * 60 * Minute || length == 25 * 60 * Minute);
+    for (int date = 1; date <= 365; ++date) {
+        // The dates of 2027, 1 January to 31 December, as day numbers of January.
+        const int64_t start = localMs(2027, 1, date, 4);
+        ASSERT_EQ(review_days::dayOf(start), first + date - 1) << date;
+        ASSERT_EQ(review_days::dayOf(start - 1), first + date - 2) << date;
+        // The shortest day, when the clocks go forward, lasts 23 hours.
+        ASSERT_EQ(review_days::dayOf(start + 23 * 60 * Minute - 1), first + date - 1) << date;
     }
+    // The nights the clocks change (28 March, 31 October) still end at 04:00.
+    EXPECT_EQ(review_days::dayOf(localMs(2027, 3, 28, 3, 59)), first + 85);
+    EXPECT_EQ(review_days::dayOf(localMs(2027, 10, 31, 3, 59)), first + 302);
 }
 
 TEST(ReviewDays, AClockThatWentBackCountsAsNoDaysElapsed)

@@ -79,6 +79,7 @@ TEST_F(ReviewStatesTest, AWrongAnswerIsDueTheNextDayRightOnesLaterAndAllWithinTh
     const DueRecord due = store.reviews().due(dayOf(1, 15)).at(0);
     EXPECT_EQ(due.file, FileA);
     EXPECT_EQ(due.recordNumber, 3);
+    EXPECT_EQ(due.dueDay, dayOf(1, 15));
     EXPECT_EQ(due.record, recordOf("Wrong.")); // the stored lines, voice name and all
 }
 
