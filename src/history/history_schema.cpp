@@ -86,7 +86,8 @@ void migrateHistory(SqliteConnection& connection, const std::string& path, const
     // Another program may have migrated it while this one waited for the lock.
     const int64_t found = versionOf(connection);
     if (found > latest || found < 0)
-        throw HistoryError(path + ": written by another version of PLIVOR (schema " + std::to_string(found) + ")");
+        throw HistoryError(path + ": 別の版の PLIVOR が書いた記録で、読めません (schema " + std::to_string(found)
+                           + ")");
     for (const SchemaStep& step : steps) {
         if (step.version <= found)
             continue;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_store.h"
 
+#include "data/folders.h"
 #include "history/history_schema.h"
 #include "history/review_days.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -13,14 +13,15 @@ namespace {
 // program holding the file for good is noticed before the learner does.
 constexpr int BusyTimeoutMs = 2000;
 
+// The history is the learner's own: its folder is kept to its owner, also
+// one made by an earlier version with the usual modes.
 std::string createFolderOf(const std::string& path)
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code failure;
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, failure);
-    if (failure)
-        throw HistoryError(folder.string() + ": " + failure.message());
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty())
+        return path;
+    if (const std::error_code failure = folders::makePrivate(folder))
+        throw HistoryError(folder + ": フォルダを作れません (" + failure.message() + ")");
     return path;
 }
 
@@ -67,6 +68,8 @@ HistoryStore::HistoryStore(const std::string& path, double retention)
     connection_.execute("PRAGMA cache_size=-16384");
     migrateHistory(connection_, path_, historySchemaSteps());
     setRetention(retention);
+    // SQLite makes its log files with the database's mode.
+    folders::keepFilesPrivate({path_, path_ + "-wal", path_ + "-shm"});
 }
 
 void HistoryStore::setRetention(double retention)

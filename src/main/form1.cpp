@@ -186,7 +186,7 @@ void TForm1::FormClose()
 {
     drill_.releaseQuestions();
     if (plivEdit_)
-        plivEdit_->EditList.clear();
+        plivEdit_->editing().releaseLines();
     QApplication::quit();
 }
 
