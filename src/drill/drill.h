@@ -5,9 +5,11 @@
 #include "drill/drill_listener.h"
 #include "drill/drill_screen.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,11 +56,18 @@ public:
     void reportScore();
     // Counters and score to 0, every record back in play.
     void resetScore();
-    // A retry drills these lines (a question file) instead of the file opened
-    // last, which comes back at the end of the drill.
-    // Each of its records keeps its number in the question file when the list
-    // drilled so far holds it.
-    void retry(LineList questions);
+    // A retry: drills these records (a question file's lines, title first)
+    // instead of the file opened last. `file` is the question file they come
+    // from, whose records they are numbered by (recordNumbers, one for each);
+    // the end of the retry drill brings that file back. Records of another
+    // file than the one drilled so far end the question on screen, as OPEN
+    // does.
+    void retry(const std::string& file, LineList questions, std::vector<int32_t> recordNumbers);
+    // The results window's retry: the wrong answers last written to
+    // "dame.txt", each keeping its number in the file drilled so far; then the
+    // list of wrong answers starts afresh. A file that cannot be read throws
+    // and changes nothing.
+    void retryWrongAnswers();
     // The program ends: the question list is let go.
     void releaseQuestions();
 
@@ -100,20 +109,24 @@ private:
     };
     void tell(const std::function<void(DrillListener&)>& event);
 
+    void showFileOpened();
     void poseQuestion();
     void prepareVoice();
     int32_t nextLayout();
     std::vector<int32_t> numbersInDrilledList(const LineList& retried) const;
     void dealPieces(int32_t layout);
+    void showDealtPieces();
     void endDrill();
+    bool perfectScore() const;
     void judgeAnswer();
     void rotateRecord();
     bool posedRecordStillInList() const;
     void applyQuestionLimit();
-    void showPercentage();
-    void appendSummary();
-    DrillScreen::Score& score();
-    void enablePieces(bool enabled);
+    void scorePercentage();
+    void appendSummary(int32_t right, int32_t asked);
+    DrillScreen::Score& shownScore();
+    void setAnswer(std::string answer);
+    void setAttemptOpen(bool open);
 
     Results& results_;
     DrillDevices& devices_;
@@ -130,15 +143,34 @@ private:
     int32_t askedCount_ = 0;
     int32_t correctCount_ = 0;
     int32_t wrongCount_ = 0;
+    // Right answers over questions asked, in per cent, as last scored: at each
+    // judging, at Return and when the score is reset.
+    int64_t percent_ = 0;
     int32_t layoutA_ = 5781;
     int32_t layoutB_ = 1275;
     std::string limitText_;
-    std::string sentenceStart_;
+    // The menu's switches.
+    bool listOrder_ = true;
+    bool autoPlayStopped_ = false;
+
+    // The question on screen: the parts of its record as posed, the pieces
+    // as dealt onto the grid, the answer being built (after the drill's end,
+    // the percentage the answer line reports), whether the attempt is still
+    // open for pieces and the sentence end, and the outcome of its last judging.
     std::string japaneseText_;
     std::string voiceFile_;
+    std::string sentenceStart_;
+    // Empty once the drill has ended.
+    std::string english_;
+    std::array<std::string, DrillScreen::PieceCount> dealtPieces_;
+    std::string dealtSentenceEnd_;
+    std::string answer_;
+    bool attemptOpen_ = false;
+    // Nothing before its judging, and once Return has reopened it.
+    std::optional<bool> answerWasRight_;
 
-    // The question on screen: its lines as posed, where it stood, its number,
-    // and whether it has already left the drill.
+    // Its lines as posed, where it stood, its number, and whether it has
+    // already left the drill.
     std::vector<std::string> posedRecord_;
     int32_t posedRecordStart_ = 0;
     int32_t posedRecordNumber_ = 0;

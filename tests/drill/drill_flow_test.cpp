@@ -119,6 +119,23 @@ TEST_F(DrillRules, TheEndOfADrillCongratulatesOnlyAPerfectScore)
     }
 }
 
+TEST_F(DrillRules, ADrillThatPosedNothingIsNotCongratulatedAfterAPerfectOne)
+{
+    openNumbered(1);
+    drill.next();
+    answerRight();
+    drill.next();
+    ASSERT_EQ(devices.cues, (Lines{"seikai.wav", "Tada.wav"}));
+
+    // The percentage still shows the perfect drill; the new one posed nothing.
+    drill.setQuestionLimit("0");
+    drill.next();
+    EXPECT_EQ(screen().banner, cp932::fromUtf8("   終了しました｡"));
+    EXPECT_EQ(devices.cues, (Lines{"seikai.wav", "Tada.wav"}));
+    ASSERT_EQ(heard.ended.size(), 2u);
+    EXPECT_EQ(heard.ended[1].asked, 0);
+}
+
 TEST_F(DrillRules, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
 {
     Record record = numberedRecord(1);
@@ -219,8 +236,7 @@ TEST_F(DrillRules, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
     ASSERT_TRUE(screen().nextEnabled);
     ASSERT_TRUE(results.retryOffered());
 
-    drill.retry(results.readWrongAnswerFile());
-    results.startWrongAnswersAfresh();
+    drill.retryWrongAnswers();
     EXPECT_EQ(screen().windowCaption, cp932::fromUtf8(" Kavri Rura - やり直し"));
     EXPECT_EQ(screen().score->records, 1);
     EXPECT_EQ(fileBytes("dame.txt"), "Yarinaoshi\r\n");
@@ -235,6 +251,46 @@ TEST_F(DrillRules, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
     for (const std::string& line : numberedRecord(2).lines())
         dame.push_back(line);
     EXPECT_EQ(results.wrongAnswers().toVector(), dame);
+}
+
+TEST_F(DrillRules, ARetryAlwaysStartsWithNextAndPutsAwayAQuestionOfAnotherFile)
+{
+    open({numberedRecord(1), numberedRecord(2), numberedRecord(3)}, "file.plv");
+    for (int question = 0; question < 3; ++question) {
+        drill.next();
+        answerRight();
+    }
+    drill.next();
+    ASSERT_FALSE(screen().nextEnabled) << "no wrong answer on record: a new drill needs OPEN";
+    const auto chosen = [](int number) {
+        LineList records({"Chosen"});
+        for (const std::string& line : numberedRecord(number).lines())
+            records.append(line);
+        return records;
+    };
+
+    drill.retry("file.plv", chosen(2), {2});
+    EXPECT_TRUE(screen().nextEnabled);
+    EXPECT_EQ(screen().fileTitle, "Plivor   Numbers");
+    EXPECT_EQ(screen().windowCaption, cp932::fromUtf8(" Kavri Rura - やり直し"));
+
+    openNumbered(1);
+    drill.next();
+    const int logLines = results.logLines().count();
+    drill.retry("file.plv", chosen(3), {3});
+    EXPECT_FALSE(screen().sentenceEndEnabled);
+    EXPECT_EQ(screen().nextText, "START");
+    EXPECT_TRUE(screen().nextEnabled);
+    EXPECT_EQ(screen().fileTitle, "Plivor   Chosen");
+    EXPECT_EQ(screen().windowCaption, cp932::fromUtf8(" Kavri Rura - やり直し"));
+    EXPECT_EQ(results.logLines().count(), logLines + 2) << "the opening's header";
+
+    drill.next();
+    answerRight();
+    EXPECT_EQ(heard.judged.back().recordNumber, 3);
+    drill.next();
+    EXPECT_EQ(drill.fileName(), "file.plv");
+    EXPECT_EQ(drill.questionList().count(), 1 + 3 * 11) << "the records' file is back";
 }
 
 TEST_F(DrillRules, TheVoiceOfAQuestion)

@@ -3,12 +3,12 @@
 // each window in its typical states, for people to look at:
 //   plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER
 #include "about/about_box.h"
+#include "app/plivor_app.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "editor/pliv_edit.h"
 #include "history/history_store.h"
 #include "main/form1.h"
-#include "main/plivor_app.h"
 #include "progress/progress_window.h"
 #include "results/form2.h"
 #include "support/test_platform.h"

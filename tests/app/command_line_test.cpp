@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what it answers by itself, and a question file
 // named on it opened as OPEN opens the file chosen in its dialog.
-#include "main/command_line.h"
+#include "app/command_line.h"
 #include "main/form1.h"
 #include "support/program_fixture.h"
 #include "toolkit/display_text.h"
@@ -70,7 +70,7 @@ TEST(CommandLineFile, OpensLikeAConfirmedOpenDialog)
     session.writeQuestionFile("lessons/one.plv", sjis("第一課"), {numberedRecord(1), numberedRecord(2)});
     const std::string expectedPath = session.folder.file("lessons/one.plv");
 
-    openFromCommandLine(session.form(), session.test.errors, QStringLiteral("lessons/one.plv"));
+    openFromCommandLine(session.app, session.test.errors, QStringLiteral("lessons/one.plv"));
 
     EXPECT_TRUE(session.test.errors.texts.isEmpty()) << session.test.errors.texts.join('\n').toStdString();
     EXPECT_EQ(session.form().caption(), sjis(" Kavri Rura - 第一課"));
@@ -90,7 +90,7 @@ TEST(CommandLineFile, AFileThatCannotBeOpenedIsReportedAndTheWindowStaysAsItWas)
         Program session;
         std::filesystem::create_directory(session.folder.file("a folder"));
 
-        openFromCommandLine(session.form(), session.test.errors, QString::fromUtf8(name));
+        openFromCommandLine(session.app, session.test.errors, QString::fromUtf8(name));
 
         ASSERT_EQ(session.test.errors.texts.size(), 1);
         EXPECT_TRUE(session.test.errors.texts.constFirst().contains(QString::fromUtf8(name)))

@@ -7,7 +7,7 @@
 #include <ostream>
 
 class ErrorSink;
-class TForm1;
+class PlivorApp;
 
 // The program's command line: plivor [--help] [--version] [FILE].
 struct CommandLine {
@@ -26,4 +26,4 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
 // Opens the file named on the command line as OPEN opens a file whose dialog
 // has been confirmed; a file that cannot be opened is shown in the error box
 // and the program goes on.
-void openFromCommandLine(TForm1& mainWindow, ErrorSink& errors, const QString& file);
+void openFromCommandLine(PlivorApp& app, ErrorSink& errors, const QString& file);

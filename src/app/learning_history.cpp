@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning_history.h"
 
-#include "main/module_path.h"
+#include "app/module_path.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
 #include "toolkit/display_text.h"

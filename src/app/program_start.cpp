@@ -2,9 +2,9 @@
 #include "program_start.h"
 
 #include "about/program_icon.h"
-#include "main/command_line.h"
-#include "main/module_path.h"
-#include "main/plivor_app.h"
+#include "app/command_line.h"
+#include "app/module_path.h"
+#include "app/plivor_app.h"
 #include "toolkit/after_first_paint.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
@@ -42,7 +42,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     afterFirstPaint(*app.Form1, [&] {
         app.createOtherWindows();
         if (!fileToOpen.isEmpty())
-            openFromCommandLine(*app.Form1, errors, fileToOpen);
+            openFromCommandLine(app, errors, fileToOpen);
     });
     if (whenShown)
         whenShown(*app.Form1);
