@@ -47,5 +47,12 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
 
 void openFromCommandLine(PlivorApp& app, ErrorSink& errors, const QString& file)
 {
-    HandlerGuard(errors).run([&] { app.drill.open(acceptChosenFile(file)); });
+    HandlerGuard(errors).run([&] {
+        // The results window's clock has not ticked yet at start: read it
+        // now, so that the opening is stamped with the time, not with the
+        // clock labels' first captions.
+        app.createOtherWindows();
+        app.Form2->Timer1Timer();
+        app.drill.open(acceptChosenFile(file));
+    });
 }

@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plivor_app.h"
 
+#include "toolkit/display_text.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString DealAfreshKey = QStringLiteral("drill/dealAfresh");
+
+} // namespace
+
 PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
-    : platform_(platform), devices_(platform), history(platform, drill, std::move(historySetup)),
+    : platform_(platform), devices_(platform), settingsFile_(historySetup.places.settings),
+      history(platform, drill, std::move(historySetup)),
       Form1(std::make_unique<TForm1>(platform, drill, static_cast<MainWindowLinks&>(*this)))
 {
     history.setShowDrill([this] { Form1->showAndRaise(); });
+    const QSettings settings(displayPath(settingsFile_), QSettings::IniFormat);
+    drill.setDealAfresh(settings.value(DealAfreshKey, false).toBool());
     if (start == Start::AllWindows)
         createOtherWindows();
 }
@@ -52,6 +65,13 @@ bool PlivorApp::historyRecording() const
 void PlivorApp::setHistoryRecording(bool on)
 {
     history.setRecording(on);
+}
+
+void PlivorApp::setDealAfresh(bool on)
+{
+    drill.setDealAfresh(on);
+    QSettings settings(displayPath(settingsFile_), QSettings::IniFormat);
+    settings.setValue(DealAfreshKey, on);
 }
 
 bool PlivorApp::mayEnd()

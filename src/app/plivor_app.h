@@ -12,6 +12,7 @@
 #include "results/form2.h"
 
 #include <memory>
+#include <string>
 
 // The application object: owns the drill and the results of the run, creates
 // the four windows once, in their order, and links the main window to the
@@ -19,6 +20,8 @@
 class PlivorApp : private MainWindowLinks {
     Platform& platform_;
     PlatformDrillDevices devices_;
+    // The settings file, which also holds the history's switch.
+    std::string settingsFile_;
 
 public:
     enum class Start {
@@ -56,6 +59,7 @@ private:
     void showHistory() override;
     bool historyRecording() const override;
     void setHistoryRecording(bool on) override;
+    void setDealAfresh(bool on) override;
     bool mayEnd() override;
     void ending() override;
 };

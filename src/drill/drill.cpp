@@ -204,20 +204,33 @@ void Drill::poseQuestion()
 }
 
 // Three ways of dealing the seven pieces onto the grid, picked by the layout
-// sequence; every negative value takes the third.
+// sequence; every negative value takes the third. Dealt afresh, the places are
+// drawn instead (the sequence still moves on, so that switching back keeps it).
 void Drill::dealPieces(int32_t layout)
 {
-    using Places = std::array<int, question::ChoiceCount>;
     // For Choice1 to Choice7, the grid place of its button.
-    static constexpr Places firstWay{5, 3, 6, 1, 0, 4, 2};
-    static constexpr Places secondWay{2, 1, 3, 6, 5, 4, 0};
-    static constexpr Places thirdWay{0, 1, 2, 3, 5, 4, 6};
-    const Places& places = layout == 1 ? firstWay : layout == 2 ? secondWay : thirdWay;
+    static constexpr PiecePlaces firstWay{5, 3, 6, 1, 0, 4, 2};
+    static constexpr PiecePlaces secondWay{2, 1, 3, 6, 5, 4, 0};
+    static constexpr PiecePlaces thirdWay{0, 1, 2, 3, 5, 4, 6};
+    const PiecePlaces places = dealAfresh_   ? drawnPlaces()
+                               : layout == 1 ? firstWay
+                               : layout == 2 ? secondWay
+                                             : thirdWay;
     for (int choice = 0; choice < question::ChoiceCount; ++choice)
         dealtPieces_[static_cast<size_t>(places[static_cast<size_t>(choice)])] =
             posedRecord_[static_cast<size_t>(question::Choice1 + choice)];
     dealtSentenceEnd_ = posedRecord_[question::SentenceEnd];
     showDealtPieces();
+}
+
+// The grid's places shuffled by the program's generator (Fisher and Yates).
+Drill::PiecePlaces Drill::drawnPlaces()
+{
+    PiecePlaces places{};
+    std::iota(places.begin(), places.end(), 0);
+    for (int last = static_cast<int>(places.size()) - 1; last > 0; --last)
+        std::swap(places[static_cast<size_t>(last)], places[static_cast<size_t>(devices_.draw() % (last + 1))]);
+    return places;
 }
 
 void Drill::showDealtPieces()
@@ -354,6 +367,13 @@ void Drill::toggleAutoPlay()
     Operation operation(*this);
     autoPlayStopped_ = !autoPlayStopped_;
     screen_.autoPlayStopped = autoPlayStopped_;
+}
+
+void Drill::setDealAfresh(bool on)
+{
+    Operation operation(*this);
+    dealAfresh_ = on;
+    screen_.dealAfresh = dealAfresh_;
 }
 
 void Drill::reportScore()

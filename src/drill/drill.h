@@ -52,6 +52,9 @@ public:
     void setQuestionLimit(const std::string& text);
     void toggleListOrder();
     void toggleAutoPlay();
+    // On, each question's pieces are dealt onto the grid in an order drawn
+    // afresh every time it is posed; off (at first), by the layout sequence.
+    void setDealAfresh(bool on);
     // Result: logs the score so far.
     void reportScore();
     // Counters and score to 0, every record back in play.
@@ -86,6 +89,7 @@ public:
     // The voice file of the question on screen, or "音声なし".
     const std::string& voiceFile() const { return voiceFile_; }
     bool canTakeBack() const;
+    bool dealsAfresh() const { return dealAfresh_; }
     // The layout sequence's value that dealt the last question: 7073 for the
     // first question of the program's run; never reset.
     int32_t lastLayout() const { return layoutB_; }
@@ -114,7 +118,9 @@ private:
     void prepareVoice();
     int32_t nextLayout();
     std::vector<int32_t> numbersInDrilledList(const LineList& retried) const;
+    using PiecePlaces = std::array<int, DrillScreen::PieceCount>;
     void dealPieces(int32_t layout);
+    PiecePlaces drawnPlaces();
     void showDealtPieces();
     void endDrill();
     bool perfectScore() const;
@@ -152,6 +158,7 @@ private:
     // The menu's switches.
     bool listOrder_ = true;
     bool autoPlayStopped_ = false;
+    bool dealAfresh_ = false;
 
     // The question on screen: the parts of its record as posed, the pieces
     // as dealt onto the grid, the answer being built (after the drill's end,

@@ -58,7 +58,9 @@ struct DrillScreen {
     bool listenEnabled = true;
     bool listenShown = true;
     bool limitBoxEnabled = true;
-    // The menu's check marks: list order (else random), and no automatic voice.
+    // The menu's check marks: list order (else random), no automatic voice,
+    // and the pieces dealt afresh on every showing.
     bool listOrder = true;
     bool autoPlayStopped = false;
+    bool dealAfresh = false;
 };

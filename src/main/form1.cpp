@@ -42,6 +42,7 @@ void TForm1::bindHandlers()
     bind(NEXT, [this] { drill_.next(); });
     bind(ComboBox1, [this] { drill_.setQuestionLimit(ComboBox1->textBytes()); });
     bind(N3, [this] { drill_.toggleListOrder(); });
+    bind(N6, [this] { links_.setDealAfresh(!drill_.dealsAfresh()); });
 
     const std::array<TButton*, 7> pieces = piecesByGridPlace();
     for (size_t place = 0; place < pieces.size(); ++place)

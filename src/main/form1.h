@@ -4,7 +4,6 @@
 #include "drill/drill_listener.h"
 #include "toolkit/t_form.h"
 
-#include <QFont>
 #include <array>
 
 class Drill;
@@ -78,6 +77,7 @@ public:
     TMenuItem* R1;
     TMenuItem* N4; // checked: no automatic voice
     TMenuItem* N3; // checked: list order; unchecked: random order
+    TMenuItem* N6; // checked: the pieces dealt afresh on every showing
     TMenuItem* N5; // checked: no learning history
     TMenuItem* Close1;
     TMenuItem* History1; // the progress window
@@ -144,8 +144,6 @@ private:
 
     // The size the English size items last chose.
     int englishFontSize_ = 16;
-    // The font the font dialog opens with: the one last confirmed there.
-    QFont fontDialogFont_;
     // Watches where the focus goes, to keep it out of the question-count box
     // when a button under it is disabled.
     QMetaObject::Connection focusWatch_;

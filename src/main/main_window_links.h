@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the main window asks of the rest of the program: the other windows and
-// the learning history's switch. The application object answers, building the
-// other windows the first time one of them is needed.
+// What the main window asks of the rest of the program: the other windows, the
+// learning history's switch and the options remembered in the settings. The
+// application object answers, building the other windows the first time one of
+// them is needed.
 class MainWindowLinks {
 public:
     virtual ~MainWindowLinks() = default;
@@ -16,6 +17,8 @@ public:
     virtual bool historyRecording() const = 0;
     // Remembered for the next run; off also closes the history's window.
     virtual void setHistoryRecording(bool on) = 0;
+    // The drill's 毎回並べ替える, remembered for the next run.
+    virtual void setDealAfresh(bool on) = 0;
 
     // The learner asks to end the program: false keeps it running (the editor
     // asked about its unsaved changes, and the author cancelled).

@@ -3,6 +3,7 @@
 // named on it opened as OPEN opens the file chosen in its dialog.
 #include "app/command_line.h"
 #include "main/form1.h"
+#include "results/form2.h"
 #include "support/program_fixture.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
@@ -81,6 +82,21 @@ TEST(CommandLineFile, OpensLikeAConfirmedOpenDialog)
     EXPECT_EQ(std::filesystem::current_path(), session.folder.path() / "lessons")
         << "voices and dame.txt resolve beside the file";
     EXPECT_TRUE(session.test.dialogs.openRequests.empty()) << "no dialog is shown";
+}
+
+TEST(CommandLineFile, IsStampedInTheLogWithTheClockNotTheClockLabelsFirstCaptions)
+{
+    // As the program starts: the results window just built, its clock not yet ticked.
+    ScopedTempDir folder;
+    TestPlatform test;
+    PlivorApp app(test.platform, PlivorApp::Start::MainWindowFirst);
+    writeBytes(folder.file("one.plv"), questionFile("One", {numberedRecord(1)}));
+
+    openFromCommandLine(app, test.errors, QStringLiteral("one.plv"));
+
+    EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join('\n').toStdString();
+    EXPECT_EQ(app.results.logLines().toVector(), (std::vector<std::string>{"2026/12/15  13:14:15", ""}));
+    EXPECT_EQ(app.Form2->Label2->caption(), "2026/12/15");
 }
 
 TEST(CommandLineFile, AFileThatCannotBeOpenedIsReportedAndTheWindowStaysAsItWas)

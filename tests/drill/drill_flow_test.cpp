@@ -160,6 +160,42 @@ TEST_F(DrillRules, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
     }
 }
 
+TEST_F(DrillRules, DealtAfreshThePiecesTakePlacesDrawnAtEveryShowing)
+{
+    Record record = numberedRecord(1);
+    record.choices = {"c1", "c2", "c3", "c4", "c5", "c6", "c7"};
+    record.sentenceEnd = "end";
+    open({record});
+    drill.setDealAfresh(true);
+    EXPECT_TRUE(screen().dealAfresh);
+    // Choice1 to Choice7 start on the places 1 to 7 of the grid; each draw
+    // picks, from the last place down, the place to swap it with (the draw
+    // modulo the places left).
+    const struct {
+        const char* name;
+        std::deque<int32_t> draws;
+        Lines dealt;
+    } showings[] = {
+        {"each place swapped with itself", {6, 5, 4, 3, 2, 1}, {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "end"}},
+        {"each place swapped with the first", {0, 0, 0, 0, 0, 0}, {"c7", "c1", "c2", "c3", "c4", "c5", "c6", "end"}},
+        {"draws beyond the places left", {13, 11, 9, 7, 5, 3}, {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "end"}},
+    };
+    int32_t layout = drill.lastLayout();
+    for (const auto& showing : showings) {
+        SCOPED_TRACE(showing.name);
+        devices.draws = showing.draws;
+        drill.next();
+        EXPECT_EQ(dealt(), showing.dealt);
+        EXPECT_TRUE(devices.draws.empty());
+        EXPECT_NE(drill.lastLayout(), layout) << "the layout sequence moves on";
+        layout = drill.lastLayout();
+        drill.reopen();
+        EXPECT_EQ(dealt(), showing.dealt) << "Return keeps the pieces where they are";
+        drill.completeAnswer();
+        drill.resetScore();
+    }
+}
+
 TEST_F(DrillRules, TheLayoutSequenceWrapsAndEveryNegativeValueTakesTheThirdWay)
 {
     openNumbered(1);
