@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one line per performance figure, each against a baseline or target
 // measured in the same run; exits non-zero when a figure misses its target.
+#include "authoring_bench.h"
 #include "drill_bench.h"
 #include "editor_bench.h"
 #include "file_bench.h"
 #include "generated_file.h"
 #include "history_bench.h"
+#include "review_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
 #include "toolkit/look.h"
@@ -62,6 +64,8 @@ int main(int argc, char** argv)
         ok &= benchEditorCommands(big);
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
+        ok &= benchReviews(folder);
+        ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
     }
 
     std::filesystem::remove_all(folder);

@@ -13,7 +13,7 @@ const QString DealAfreshKey = QStringLiteral("drill/dealAfresh");
 
 PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
     : platform_(platform), devices_(platform), settingsFile_(historySetup.places.settings),
-      history(platform, drill, std::move(historySetup)),
+      results(historySetup.places.dataFolder), history(platform, drill, std::move(historySetup)),
       Form1(std::make_unique<TForm1>(platform, drill, static_cast<MainWindowLinks&>(*this)))
 {
     history.setShowDrill([this] { Form1->showAndRaise(); });
@@ -67,6 +67,16 @@ void PlivorApp::setHistoryRecording(bool on)
     history.setRecording(on);
 }
 
+void PlivorApp::startReview()
+{
+    history.startReview(Form1.get());
+}
+
+void PlivorApp::askRetention()
+{
+    history.askRetention(Form1.get());
+}
+
 void PlivorApp::setDealAfresh(bool on)
 {
     drill.setDealAfresh(on);
@@ -83,5 +93,5 @@ bool PlivorApp::mayEnd()
 void PlivorApp::ending()
 {
     if (PlivEdit)
-        PlivEdit->EditList.clear();
+        PlivEdit->editing().releaseLines();
 }

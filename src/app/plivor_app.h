@@ -59,6 +59,8 @@ private:
     void showHistory() override;
     bool historyRecording() const override;
     void setHistoryRecording(bool on) override;
+    void startReview() override;
+    void askRetention() override;
     void setDealAfresh(bool on) override;
     bool mayEnd() override;
     void ending() override;

@@ -16,6 +16,14 @@
 class DrillDevices;
 class Results;
 
+// A record drilled in a review: its eleven lines, and the question file and
+// the number it has there.
+struct ReviewedRecord {
+    std::string file;
+    int32_t number = 0;
+    std::vector<std::string> lines;
+};
+
 // The drill of the main window, without any window: the question list and the
 // records still in play, the question on screen and the answer being built,
 // the verdict and the counters, the layout sequence that deals the pieces, the
@@ -33,6 +41,11 @@ public:
     // OPEN: loads the question file and resets the score. A file that cannot be
     // read or holds no line throws and leaves the drill as it was.
     void open(const std::string& path);
+    // Opens these records as a question file of that title, each record
+    // belonging to its own file: its voice is found beside that file, its
+    // answers are judged as that file's record. They come back at the end of
+    // each drill, until a file is opened. No file is open meanwhile.
+    void openReview(const std::string& title, const std::vector<ReviewedRecord>& records);
     // START or NEXT: poses the next question, or ends the drill when none is left.
     void next();
     // A piece button, by its place in the grid (0 to 6).
@@ -60,16 +73,17 @@ public:
     // Counters and score to 0, every record back in play.
     void resetScore();
     // A retry: drills these records (a question file's lines, title first)
-    // instead of the file opened last. `file` is the question file they come
+    // instead of the list opened last. `file` is the question file they come
     // from, whose records they are numbered by (recordNumbers, one for each);
     // the end of the retry drill brings that file back. Records of another
-    // file than the one drilled so far end the question on screen, as OPEN
-    // does.
+    // file than the one drilled so far (or records retried in a review) end
+    // the question on screen, as OPEN does.
     void retry(const std::string& file, LineList questions, std::vector<int32_t> recordNumbers);
     // The results window's retry: the wrong answers last written to
-    // "dame.txt", each keeping its number in the file drilled so far; then the
-    // list of wrong answers starts afresh. A file that cannot be read throws
-    // and changes nothing.
+    // "dame.txt", each keeping its number (and its file, in a review) when
+    // the list drilled so far holds it; the list opened last comes back at the
+    // end of the drill. Then the list of wrong answers starts afresh. A file
+    // that cannot be read throws and changes nothing.
     void retryWrongAnswers();
     // The program ends: the question list is let go.
     void releaseQuestions();
@@ -77,7 +91,8 @@ public:
     // --- What is there to see.
     const DrillScreen& screen() const { return screen_; }
     const LineList& questionList() const { return questionList_; }
-    // The question file opened last, and its folder (empty for the current one).
+    // The question file opened last, and its folder (empty for the current
+    // one); empty while a review is open.
     const std::string& fileName() const { return fileName_; }
     std::string fileFolder() const;
     // Leading lines of the question list still in play.
@@ -114,10 +129,12 @@ private:
     void tell(const std::function<void(DrillListener&)>& event);
 
     void showFileOpened();
+    void reloadQuestions();
+    void showRetry();
     void poseQuestion();
     void prepareVoice();
     int32_t nextLayout();
-    std::vector<int32_t> numbersInDrilledList(const LineList& retried) const;
+    std::vector<int> placesInDrilledList(const LineList& retried) const;
     using PiecePlaces = std::array<int, DrillScreen::PieceCount>;
     void dealPieces(int32_t layout);
     PiecePlaces drawnPlaces();
@@ -142,8 +159,17 @@ private:
     DrillScreen screen_;
     LineList questionList_;
     std::string fileName_;
-    // Each unasked record's place in the list as loaded, in list order.
+    // Each unasked record's place in the list as loaded, in list order, and
+    // its question file when the list holds records of several (a review).
     std::vector<int32_t> recordNumbers_;
+    std::vector<std::string> recordFiles_;
+    // The review open, which comes back at the end of each drill.
+    struct Review {
+        LineList questions;
+        std::vector<int32_t> numbers;
+        std::vector<std::string> files;
+    };
+    std::optional<Review> review_;
     int32_t activeLines_ = 0;
     int32_t recordStart_ = 0;
     int32_t askedCount_ = 0;
@@ -176,11 +202,12 @@ private:
     // Nothing before its judging, and once Return has reopened it.
     std::optional<bool> answerWasRight_;
 
-    // Its lines as posed, where it stood, its number, and whether it has
-    // already left the drill.
+    // Its lines as posed, where it stood, its number and file, and whether it
+    // has already left the drill.
     std::vector<std::string> posedRecord_;
     int32_t posedRecordStart_ = 0;
     int32_t posedRecordNumber_ = 0;
+    std::string posedRecordFile_;
     bool posedRecordRotated_ = false;
     // A voice that failed to start while a question was posed; reported once
     // the question is completely on screen.

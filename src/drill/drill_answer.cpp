@@ -121,7 +121,7 @@ void Drill::judgeAnswer()
     scorePercentage();
     setAttemptOpen(false);
 
-    const JudgedAnswer judged{posedRecordNumber_, posedRecord_, english_, answer_, right};
+    const JudgedAnswer judged{posedRecordFile_, posedRecordNumber_, posedRecord_, english_, answer_, right};
     tell([&judged](DrillListener& listener) { listener.answerJudged(judged); });
 }
 

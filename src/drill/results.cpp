@@ -2,6 +2,7 @@
 #include "results.h"
 
 #include "data/cp932.h"
+#include "data/folders.h"
 #include "data/program_error.h"
 
 namespace {
@@ -12,7 +13,9 @@ const std::string kWrongAnswerFile = "dame.txt";
 
 } // namespace
 
-Results::Results() : wrongAnswers_({std::string(FirstWrongAnswersTitle)})
+Results::Results(std::string spareFolder)
+    : wrongAnswers_({std::string(FirstWrongAnswersTitle)}), spareFolder_(std::move(spareFolder)),
+      wrongAnswerFile_(kWrongAnswerFile)
 {
 }
 
@@ -74,13 +77,24 @@ void Results::closeDrill()
 {
     retryOffered_ = holdsWrongAnswer();
     changed();
-    wrongAnswers_.saveToFile(kWrongAnswerFile);
+    writeWrongAnswerFile();
+}
+
+void Results::writeWrongAnswerFile()
+{
+    wrongAnswerFile_ = kWrongAnswerFile;
+    if (!spareFolder_.empty() && !folders::isWritable(".")) {
+        // Made here when missing; when it cannot be, the save names it.
+        folders::makePrivate(spareFolder_);
+        wrongAnswerFile_ = spareFolder_ + "/" + kWrongAnswerFile;
+    }
+    wrongAnswers_.saveToFile(wrongAnswerFile_);
 }
 
 LineList Results::readWrongAnswerFile() const
 {
     LineList records;
-    records.loadFromFile(kWrongAnswerFile);
+    records.loadFromFile(wrongAnswerFile_);
     return records;
 }
 
@@ -89,7 +103,7 @@ void Results::startWrongAnswersAfresh()
     wrongAnswers_ = LineList({std::string(RetriedWrongAnswersTitle)});
     ++wrongAnswersRevision_;
     changed();
-    wrongAnswers_.saveToFile(kWrongAnswerFile);
+    writeWrongAnswerFile();
 }
 
 void Results::saveWrongAnswers(const std::string& path) const

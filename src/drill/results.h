@@ -24,7 +24,11 @@ public:
     static constexpr std::string_view FirstWrongAnswersTitle = "Memo2";
     static constexpr std::string_view RetriedWrongAnswersTitle = "Yarinaoshi";
 
-    Results();
+    // "dame.txt" is written in the working folder; when that folder cannot be
+    // written (installed samples, a shared read-only folder), in spareFolder
+    // instead, a folder of the learner's own that is made when first needed.
+    // Without a spare folder it is always the working folder.
+    explicit Results(std::string spareFolder = {});
 
     // --- The clock reading.
     const std::string& date() const { return date_; }
@@ -63,6 +67,9 @@ public:
     void closeDrill();
     // The records last written to "dame.txt", read for the retry.
     LineList readWrongAnswerFile() const;
+    // Where "dame.txt" was last written: "dame.txt" in the working folder of
+    // the moment, or its path in the spare folder.
+    const std::string& wrongAnswerFile() const { return wrongAnswerFile_; }
     // The retry has taken the records: the list starts again under its retry
     // title, and "dame.txt" holds only that title until the next drill ends.
     void startWrongAnswersAfresh();
@@ -73,6 +80,7 @@ public:
 
 private:
     void changed();
+    void writeWrongAnswerFile();
 
     std::string date_{DateBeforeFirstTick};
     std::string time_{TimeBeforeFirstTick};
@@ -82,5 +90,7 @@ private:
     LineList wrongAnswers_;
     int wrongAnswersRevision_ = 0;
     bool retryOffered_ = false;
+    std::string spareFolder_;
+    std::string wrongAnswerFile_;
     std::function<void()> onChange_;
 };

@@ -55,6 +55,8 @@ void TForm1::bindHandlers()
     bind(N4, [this] { drill_.toggleAutoPlay(); });
     bind(N5, [this] { N5Click(); });
     bind(History1, [this] { links_.showHistory(); });
+    bind(Review1, [this] { links_.startReview(); });
+    bind(Retention1, [this] { links_.askRetention(); });
 
     bind(N2, [this] { fontS(); });
     bind(BitBtn4, [this] { BitBtn4Click(); });
@@ -96,6 +98,7 @@ void TForm1::showHistorySwitch()
 {
     N5->setChecked(!links_.historyRecording());
     History1->action()->setEnabled(links_.historyRecording());
+    Review1->action()->setEnabled(links_.historyRecording());
 }
 
 void TForm1::drillChanged()

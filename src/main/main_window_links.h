@@ -17,6 +17,9 @@ public:
     virtual bool historyRecording() const = 0;
     // Remembered for the next run; off also closes the history's window.
     virtual void setHistoryRecording(bool on) = 0;
+    // 今日の復習 and 復習の設定, over the main window.
+    virtual void startReview() = 0;
+    virtual void askRetention() = 0;
     // The drill's 毎回並べ替える, remembered for the next run.
     virtual void setDealAfresh(bool on) = 0;
 

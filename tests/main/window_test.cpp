@@ -114,6 +114,8 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  学習の記録をとらない"),
         QStringLiteral("  閉じる(&C)"),
         QStringLiteral("  学習の記録 (&L)"),
+        QStringLiteral("  今日の復習 (&T)"),
+        QStringLiteral("  復習の設定 (&S)..."),
         QStringLiteral("編集(&E)"),
         QStringLiteral("  編集 (&E)"),
         QStringLiteral("フォント(&F)"),
@@ -220,7 +222,7 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
         window.openNumbered(1);
         closeWindow(window);
         EXPECT_TRUE(window.drill().questionList().empty());
-        EXPECT_TRUE(window.app.PlivEdit->EditList.empty());
+        EXPECT_TRUE(window.app.PlivEdit->editing().lines().empty());
         EXPECT_FALSE(window.form().isVisible());
     }
 }
@@ -228,7 +230,7 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
 TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
 {
     openNumbered(1);
-    click(app.PlivEdit->BitBtn5); // stores the empty boxes over the editor's record: a change never saved
+    click(app.PlivEdit->BitBtn10); // moves the editor's only record to the end: a change never saved
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
 
     click(form().BitBtn2);
@@ -236,7 +238,7 @@ TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
     EXPECT_EQ(test.dialogs.unsavedQuestions.size(), 1);
     EXPECT_TRUE(form().isVisible());
     EXPECT_EQ(drill().questionList().count(), 12);
-    EXPECT_EQ(app.PlivEdit->EditList.count(), 12);
+    EXPECT_EQ(app.PlivEdit->editing().lines().count(), 12);
 }
 
 } // namespace

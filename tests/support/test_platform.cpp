@@ -61,6 +61,19 @@ bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
     return takeAnswer(replaceAnswers, false);
 }
 
+bool ScriptedDialogs::askToDelete(QWidget*, const QString& question)
+{
+    deleteQuestions << question;
+    log_.add("delete-question");
+    return takeAnswer(deleteAnswers, false);
+}
+
+void ScriptedDialogs::inform(QWidget*, const QString& text)
+{
+    messages << text;
+    log_.add("message");
+}
+
 namespace {
 
 class ScriptedProgress : public Progress {
