@@ -431,7 +431,8 @@ void Drill::appendSummary(int32_t right, int32_t asked)
 void Drill::retry(const std::string& file, LineList questions, std::vector<int32_t> recordNumbers)
 {
     Operation operation(*this);
-    const bool anotherFile = review_ || !sameFile(file, fileName_);
+    // In a review no file is open: the records come from another file.
+    const bool anotherFile = !sameFile(file, fileName_);
     review_.reset();
     fileName_ = file;
     questionList_ = std::move(questions);

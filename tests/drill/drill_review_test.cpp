@@ -84,4 +84,23 @@ TEST_F(DrillReview, ComesBackAtTheEndOfEachDrillAndItsRetryKeepsTheFiles)
     EXPECT_EQ(heard.judged.back().file, "q.plv");
 }
 
+TEST_F(DrillReview, ARetryOfAFilesChosenRecordsEndsTheReviewAndBringsThatFileBack)
+{
+    openNumbered(2); // q.plv
+    drill.openReview("Review", records);
+    answerInTurn({false});
+    LineList chosen({"Chosen"});
+    for (const std::string& line : numberedRecord(2).lines())
+        chosen.append(line);
+
+    drill.retry("q.plv", chosen, {2});
+    EXPECT_EQ(screen().fileTitle, "Plivor   Chosen") << "the review's question is put away";
+    answerInTurn({true});
+    EXPECT_EQ(heard.judged.back().file, "q.plv");
+    EXPECT_EQ(heard.judged.back().recordNumber, 2);
+    drill.next(); // the end
+    EXPECT_EQ(drill.fileName(), "q.plv");
+    EXPECT_EQ(drill.questionList().count(), 1 + 2 * 11) << "the file is back, not the review";
+}
+
 } // namespace
