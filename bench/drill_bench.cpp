@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill_bench.h"
 
+#include "app/plivor_app.h"
 #include "bench_platform.h"
 #include "generated_file.h"
-#include "main/plivor_app.h"
 #include "results/form2.h"
 #include "timing.h"
 #include "toolkit/t_button.h"

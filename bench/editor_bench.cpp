@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_bench.h"
 
+#include "app/plivor_app.h"
 #include "bench_platform.h"
-#include "main/plivor_app.h"
 #include "timing.h"
 #include "toolkit/t_button.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_bench.h"
 
+#include "app/plivor_app.h"
 #include "bench_platform.h"
 #include "history/history_store.h"
 #include "main/form1.h"
-#include "main/plivor_app.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
 #include "timing.h"

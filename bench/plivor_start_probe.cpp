@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up exactly as it runs, its sound module loading
 // after the window is shown, reporting when its main window is first painted.
+#include "app/program_start.h"
 #include "first_paint.h"
-#include "main/program_start.h"
 #include "toolkit/background_sound.h"
 #include "toolkit/qt_platform.h"
 

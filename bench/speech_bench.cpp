@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech_bench.h"
 
+#include "app/plivor_app.h"
 #include "bench_platform.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
-#include "main/plivor_app.h"
 #include "timing.h"
 #include "toolkit/t_button.h"
 

@@ -31,6 +31,15 @@ const std::string& noVoice()
     return text;
 }
 
+// Whether two paths name one file; paths of files that are not there are
+// compared as they are written.
+bool sameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(first, second, error);
+    return error ? first == second : same;
+}
+
 // Each unasked record's number, from 1, for a list just loaded.
 std::vector<int32_t> numbersInFileOrder(const LineList& list)
 {
@@ -66,11 +75,17 @@ std::string Drill::fileFolder() const
     return std::filesystem::path(fileName_).parent_path().string();
 }
 
-DrillScreen::Score& Drill::score()
+DrillScreen::Score& Drill::shownScore()
 {
     if (!screen_.score)
         screen_.score.emplace();
     return *screen_.score;
+}
+
+void Drill::setAnswer(std::string answer)
+{
+    answer_ = std::move(answer);
+    screen_.answer = answer_;
 }
 
 void Drill::open(const std::string& path)
@@ -85,10 +100,10 @@ void Drill::open(const std::string& path)
 
     review_.reset();
     fileName_ = path;
-    recordNumbers_ = numbersInFileOrder(opened);
+    questionList_ = std::move(opened);
+    recordNumbers_ = numbersInFileOrder(questionList_);
     recordFiles_.clear();
-    const std::string title = opened.get(0);
-    startList(std::move(opened), title);
+    showFileOpened();
 }
 
 void Drill::openReview(const std::string& title, const std::vector<ReviewedRecord>& records)
@@ -104,17 +119,21 @@ void Drill::openReview(const std::string& title, const std::vector<ReviewedRecor
     }
     review_ = std::move(review);
     fileName_.clear();
+    questionList_ = review_->questions;
     recordNumbers_ = review_->numbers;
     recordFiles_ = review_->files;
-    startList(review_->questions, title);
+    showFileOpened();
 }
 
-// What opening a list shows and logs, once its records are numbered.
-void Drill::startList(LineList questions, const std::string& title)
+// A question list of another file (or a review) has just come, its records
+// numbered: the question on screen is put away, the list's title shown, the
+// score reset, every record proposed as the question count and the opening
+// logged. START begins the drill.
+void Drill::showFileOpened()
 {
-    enablePieces(false);
+    setAttemptOpen(false);
     screen_.listenEnabled = false;
-    questionList_ = std::move(questions);
+    const std::string title = questionList_.get(0);
     screen_.windowCaption = " Kavri Rura - " + title;
     resetScore();
     screen_.englishLine = "";
@@ -123,8 +142,8 @@ void Drill::startList(LineList questions, const std::string& title)
     static const std::string titleClosing = cp932::fromUtf8("』 ");
     screen_.banner = titleOpening + title + titleClosing;
     screen_.limitBoxEnabled = true;
-    // The question-count box proposes every record of the file.
-    limitText_ = std::to_string(score().records);
+    // The question-count box proposes every record of the list.
+    limitText_ = std::to_string(question::quizRecordCount(questionList_.count()));
     screen_.nextEnabled = true;
     screen_.nextText = "START";
     tell([](DrillListener& listener) { listener.questionFileOpened(); });
@@ -153,9 +172,11 @@ void Drill::resetScore()
     askedCount_ = 0;
     correctCount_ = 0;
     wrongCount_ = 0;
+    percent_ = 0;
     screen_.score = DrillScreen::Score{question::quizRecordCount(questionList_.count()), 0, 0, 0, 0};
     // The question on screen belongs to the score just dropped (or to another
     // file): answering it again would be judged with no question counted.
+    answerWasRight_.reset();
     screen_.reopenEnabled = false;
 }
 
@@ -165,19 +186,22 @@ void Drill::next()
     piecePresses_.clear();
     screen_.bannerInBlack = true;
     screen_.nextText = "NEXT";
-    screen_.answer.clear();
+    setAnswer("");
+    english_.clear();
+    answerWasRight_.reset();
     screen_.englishLine = "";
-    score().right = correctCount_;
-    score().asked = askedCount_;
+    shownScore().right = correctCount_;
+    shownScore().asked = askedCount_;
     ++askedCount_;
-    enablePieces(true);
+    setAttemptOpen(true);
     screen_.englishShown = false;
     screen_.nextEnabled = false;
     screen_.resultEnabled = false;
     screen_.clearEnabled = true;
     screen_.listenEnabled = true;
     poseQuestion();
-    screen_.englishCopy = screen_.englishLine;
+    // The hidden copy of the English sentence, from which Return restores it.
+    screen_.englishCopy = english_;
     screen_.reopenEnabled = false;
 
     if (pendingVoiceError_)
@@ -192,7 +216,7 @@ void Drill::poseQuestion()
     }
     screen_.bannerInBlack = true;
     const int32_t remaining = (activeLines_ - 1) / RecordLines;
-    const int32_t picked = screen_.listOrder ? 0 : devices_.draw() % remaining;
+    const int32_t picked = listOrder_ ? 0 : devices_.draw() % remaining;
     recordStart_ = RecordLines * picked + 1;
     posedRecordStart_ = recordStart_;
     posedRecord_.clear();
@@ -210,25 +234,47 @@ void Drill::poseQuestion()
     screen_.banner = japaneseText_;
     dealPieces(nextLayout() % 3);
     sentenceStart_ = posedRecord_[question::SentenceStart];
-    screen_.answer = sentenceStart_;
-    screen_.englishLine = posedRecord_[question::English];
+    setAnswer(sentenceStart_);
+    english_ = posedRecord_[question::English];
+    screen_.englishLine = english_;
     tell([](DrillListener& listener) { listener.questionPosed(); });
 }
 
 // Three ways of dealing the seven pieces onto the grid, picked by the layout
-// sequence; every negative value takes the third.
+// sequence; every negative value takes the third. Dealt afresh, the places are
+// drawn instead (the sequence still moves on, so that switching back keeps it).
 void Drill::dealPieces(int32_t layout)
 {
-    using Places = std::array<int, question::ChoiceCount>;
     // For Choice1 to Choice7, the grid place of its button.
-    static constexpr Places firstWay{5, 3, 6, 1, 0, 4, 2};
-    static constexpr Places secondWay{2, 1, 3, 6, 5, 4, 0};
-    static constexpr Places thirdWay{0, 1, 2, 3, 5, 4, 6};
-    const Places& places = layout == 1 ? firstWay : layout == 2 ? secondWay : thirdWay;
+    static constexpr PiecePlaces firstWay{5, 3, 6, 1, 0, 4, 2};
+    static constexpr PiecePlaces secondWay{2, 1, 3, 6, 5, 4, 0};
+    static constexpr PiecePlaces thirdWay{0, 1, 2, 3, 5, 4, 6};
+    const PiecePlaces places = dealAfresh_   ? drawnPlaces()
+                               : layout == 1 ? firstWay
+                               : layout == 2 ? secondWay
+                                             : thirdWay;
     for (int choice = 0; choice < question::ChoiceCount; ++choice)
-        screen_.pieces[static_cast<size_t>(places[static_cast<size_t>(choice)])].text =
+        dealtPieces_[static_cast<size_t>(places[static_cast<size_t>(choice)])] =
             posedRecord_[static_cast<size_t>(question::Choice1 + choice)];
-    screen_.sentenceEndText = posedRecord_[question::SentenceEnd];
+    dealtSentenceEnd_ = posedRecord_[question::SentenceEnd];
+    showDealtPieces();
+}
+
+// The grid's places shuffled by the program's generator (Fisher and Yates).
+Drill::PiecePlaces Drill::drawnPlaces()
+{
+    PiecePlaces places{};
+    std::iota(places.begin(), places.end(), 0);
+    for (int last = static_cast<int>(places.size()) - 1; last > 0; --last)
+        std::swap(places[static_cast<size_t>(last)], places[static_cast<size_t>(devices_.draw() % (last + 1))]);
+    return places;
+}
+
+void Drill::showDealtPieces()
+{
+    for (size_t place = 0; place < dealtPieces_.size(); ++place)
+        screen_.pieces[place].text = dealtPieces_[place];
+    screen_.sentenceEndText = dealtSentenceEnd_;
 }
 
 int32_t Drill::nextLayout()
@@ -247,7 +293,7 @@ void Drill::prepareVoice()
         return;
     }
     screen_.listenShown = true;
-    if (screen_.autoPlayStopped)
+    if (autoPlayStopped_)
         return;
     try {
         listen();
@@ -276,29 +322,32 @@ void Drill::endDrill()
     static const std::string percentSuffix = cp932::fromUtf8(" % でした。");
     static const std::string congratulations = cp932::fromUtf8("   おめでとうございます。 正解率：100 %");
 
+    const int32_t posed = askedCount_ - 1;
     screen_.banner = finished;
-    screen_.answer = std::to_string(score().percent) + percentSuffix;
+    setAnswer(std::to_string(percent_) + percentSuffix);
     reloadQuestions();
+    attemptOpen_ = false;
     screen_.sentenceEndEnabled = false;
-    score().asked = askedCount_ - 1;
-    if (score().percent == 100) {
+    shownScore().asked = posed;
+    if (perfectScore()) {
         screen_.banner = congratulations;
         devices_.playCue("Tada.wav");
     }
-    appendSummary();
+    appendSummary(correctCount_, posed);
     screen_.nextEnabled = true;
     screen_.nextText = "Start";
     screen_.clearEnabled = false;
     recordStart_ = 1;
     askedCount_ = 0;
-    for (DrillScreen::Button& piece : screen_.pieces)
-        piece.text.clear();
-    screen_.sentenceEndText = "";
+    // The piece buttons stay enabled, empty: pressing one adds nothing.
+    dealtPieces_.fill("");
+    dealtSentenceEnd_.clear();
+    showDealtPieces();
     applyQuestionLimit();
-    score().right = correctCount_;
+    const DrillSummary summary{posed, correctCount_, percent_};
+    shownScore().right = correctCount_;
     correctCount_ = 0;
     results_.appendToLog({results_.date()});
-    const DrillSummary summary{score().asked, score().right, score().percent};
     tell([&summary](DrillListener& listener) { listener.drillEnded(summary); });
 
     // After a drill without a wrong answer on record, a new drill needs OPEN.
@@ -308,6 +357,13 @@ void Drill::endDrill()
     }
     results_.closeDrill();
     screen_.limitBoxEnabled = true;
+}
+
+// Every question posed in the drill answered right, by the counts.
+bool Drill::perfectScore() const
+{
+    const int32_t posed = askedCount_ - 1;
+    return posed > 0 && correctCount_ == posed;
 }
 
 void Drill::rotateRecord()
@@ -341,34 +397,62 @@ void Drill::applyQuestionLimit()
 void Drill::toggleListOrder()
 {
     Operation operation(*this);
-    screen_.listOrder = !screen_.listOrder;
+    listOrder_ = !listOrder_;
+    screen_.listOrder = listOrder_;
 }
 
 void Drill::toggleAutoPlay()
 {
     Operation operation(*this);
-    screen_.autoPlayStopped = !screen_.autoPlayStopped;
+    autoPlayStopped_ = !autoPlayStopped_;
+    screen_.autoPlayStopped = autoPlayStopped_;
+}
+
+void Drill::setDealAfresh(bool on)
+{
+    Operation operation(*this);
+    dealAfresh_ = on;
+    screen_.dealAfresh = dealAfresh_;
 }
 
 void Drill::reportScore()
 {
     Operation operation(*this);
-    appendSummary();
+    appendSummary(correctCount_, askedCount_);
 }
 
-// Right answers over questions asked, as last shown, stamped with the clock.
-void Drill::appendSummary()
+// Right answers over questions asked, stamped with the clock.
+void Drill::appendSummary(int32_t right, int32_t asked)
 {
-    results_.appendToLog({log_entries::summaryLine(results_.date(), results_.time(), std::to_string(score().right),
-                                                   std::to_string(score().asked)),
-                          ""});
+    results_.appendToLog(
+        {log_entries::summaryLine(results_.date(), results_.time(), std::to_string(right), std::to_string(asked)), ""});
 }
 
-void Drill::retry(LineList questions)
+void Drill::retry(const std::string& file, LineList questions, std::vector<int32_t> recordNumbers)
 {
     Operation operation(*this);
-    const std::vector<int> places = placesInDrilledList(questions);
-    std::vector<int32_t> numbers = numbersInFileOrder(questions);
+    // In a review no file is open: the records come from another file.
+    const bool anotherFile = !sameFile(file, fileName_);
+    review_.reset();
+    fileName_ = file;
+    questionList_ = std::move(questions);
+    recordNumbers_ = std::move(recordNumbers);
+    recordFiles_.clear();
+    if (anotherFile)
+        showFileOpened();
+    showRetry();
+}
+
+void Drill::retryWrongAnswers()
+{
+    Operation operation(*this);
+    // Read before anything changes: a retry that cannot read the file changes
+    // nothing, and the drill never runs on an empty list.
+    LineList wrongAnswers = results_.readWrongAnswerFile();
+    // A record the list drilled so far holds keeps its number and file there;
+    // one it does not keeps its place in the retry list.
+    const std::vector<int> places = placesInDrilledList(wrongAnswers);
+    std::vector<int32_t> numbers = numbersInFileOrder(wrongAnswers);
     std::vector<std::string> files(recordFiles_.empty() ? 0 : numbers.size());
     for (size_t record = 0; record < numbers.size(); ++record) {
         const int place = places[record];
@@ -378,13 +462,21 @@ void Drill::retry(LineList questions)
         if (!files.empty())
             files[record] = recordFiles_[static_cast<size_t>(place)];
     }
+    questionList_ = std::move(wrongAnswers);
     recordNumbers_ = std::move(numbers);
     recordFiles_ = std::move(files);
-    questionList_ = std::move(questions);
-    recordStart_ = 0;
+    showRetry();
+    results_.startWrongAnswersAfresh();
+}
+
+// The retry list has replaced the list drilled so far, its records numbered.
+void Drill::showRetry()
+{
     static const std::string retryCaption = cp932::fromUtf8(" Kavri Rura - やり直し");
     screen_.windowCaption = retryCaption;
     resetScore();
+    // Whatever ended the drill before, the retry starts with NEXT.
+    screen_.nextEnabled = true;
 }
 
 // The list drilled so far holds the question file's records (in any order,

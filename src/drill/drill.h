@@ -5,6 +5,7 @@
 #include "drill/drill_listener.h"
 #include "drill/drill_screen.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -64,15 +65,26 @@ public:
     void setQuestionLimit(const std::string& text);
     void toggleListOrder();
     void toggleAutoPlay();
+    // On, each question's pieces are dealt onto the grid in an order drawn
+    // afresh every time it is posed; off (at first), by the layout sequence.
+    void setDealAfresh(bool on);
     // Result: logs the score so far.
     void reportScore();
     // Counters and score to 0, every record back in play.
     void resetScore();
-    // A retry drills these lines (a question file) instead of the file opened
-    // last, which comes back at the end of the drill.
-    // Each of its records keeps its number (and its file, in a review) when
-    // the list drilled so far holds it.
-    void retry(LineList questions);
+    // A retry: drills these records (a question file's lines, title first)
+    // instead of the list opened last. `file` is the question file they come
+    // from, whose records they are numbered by (recordNumbers, one for each);
+    // the end of the retry drill brings that file back. Records of another
+    // file than the one drilled so far (or records retried in a review) end
+    // the question on screen, as OPEN does.
+    void retry(const std::string& file, LineList questions, std::vector<int32_t> recordNumbers);
+    // The results window's retry: the wrong answers last written to
+    // "dame.txt", each keeping its number (and its file, in a review) when
+    // the list drilled so far holds it; the list opened last comes back at the
+    // end of the drill. Then the list of wrong answers starts afresh. A file
+    // that cannot be read throws and changes nothing.
+    void retryWrongAnswers();
     // The program ends: the question list is let go.
     void releaseQuestions();
 
@@ -92,6 +104,7 @@ public:
     // The voice file of the question on screen, or "音声なし".
     const std::string& voiceFile() const { return voiceFile_; }
     bool canTakeBack() const;
+    bool dealsAfresh() const { return dealAfresh_; }
     // The layout sequence's value that dealt the last question: 7073 for the
     // first question of the program's run; never reset.
     int32_t lastLayout() const { return layoutB_; }
@@ -115,22 +128,28 @@ private:
     };
     void tell(const std::function<void(DrillListener&)>& event);
 
-    void startList(LineList questions, const std::string& title);
+    void showFileOpened();
     void reloadQuestions();
+    void showRetry();
     void poseQuestion();
     void prepareVoice();
     int32_t nextLayout();
     std::vector<int> placesInDrilledList(const LineList& retried) const;
+    using PiecePlaces = std::array<int, DrillScreen::PieceCount>;
     void dealPieces(int32_t layout);
+    PiecePlaces drawnPlaces();
+    void showDealtPieces();
     void endDrill();
+    bool perfectScore() const;
     void judgeAnswer();
     void rotateRecord();
     bool posedRecordStillInList() const;
     void applyQuestionLimit();
-    void showPercentage();
-    void appendSummary();
-    DrillScreen::Score& score();
-    void enablePieces(bool enabled);
+    void scorePercentage();
+    void appendSummary(int32_t right, int32_t asked);
+    DrillScreen::Score& shownScore();
+    void setAnswer(std::string answer);
+    void setAttemptOpen(bool open);
 
     Results& results_;
     DrillDevices& devices_;
@@ -156,15 +175,35 @@ private:
     int32_t askedCount_ = 0;
     int32_t correctCount_ = 0;
     int32_t wrongCount_ = 0;
+    // Right answers over questions asked, in per cent, as last scored: at each
+    // judging, at Return and when the score is reset.
+    int64_t percent_ = 0;
     int32_t layoutA_ = 5781;
     int32_t layoutB_ = 1275;
     std::string limitText_;
-    std::string sentenceStart_;
+    // The menu's switches.
+    bool listOrder_ = true;
+    bool autoPlayStopped_ = false;
+    bool dealAfresh_ = false;
+
+    // The question on screen: the parts of its record as posed, the pieces
+    // as dealt onto the grid, the answer being built (after the drill's end,
+    // the percentage the answer line reports), whether the attempt is still
+    // open for pieces and the sentence end, and the outcome of its last judging.
     std::string japaneseText_;
     std::string voiceFile_;
+    std::string sentenceStart_;
+    // Empty once the drill has ended.
+    std::string english_;
+    std::array<std::string, DrillScreen::PieceCount> dealtPieces_;
+    std::string dealtSentenceEnd_;
+    std::string answer_;
+    bool attemptOpen_ = false;
+    // Nothing before its judging, and once Return has reopened it.
+    std::optional<bool> answerWasRight_;
 
-    // The question on screen: its lines as posed, where it stood, its number
-    // and file, and whether it has already left the drill.
+    // Its lines as posed, where it stood, its number and file, and whether it
+    // has already left the drill.
     std::vector<std::string> posedRecord_;
     int32_t posedRecordStart_ = 0;
     int32_t posedRecordNumber_ = 0;

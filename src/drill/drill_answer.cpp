@@ -25,26 +25,28 @@ const std::string& rightVerdict()
 
 } // namespace
 
-void Drill::enablePieces(bool enabled)
+void Drill::setAttemptOpen(bool open)
 {
+    attemptOpen_ = open;
     for (DrillScreen::Button& piece : screen_.pieces)
-        piece.enabled = enabled;
-    screen_.sentenceEndEnabled = enabled;
+        piece.enabled = open;
+    screen_.sentenceEndEnabled = open;
 }
 
 void Drill::pressPiece(int place)
 {
     Operation operation(*this);
-    DrillScreen::Button& piece = screen_.pieces.at(static_cast<size_t>(place));
-    piecePresses_.push_back({screen_.answer, place});
-    screen_.answer = answer::joinPiece(screen_.answer, piece.text);
-    piece.enabled = false;
+    const auto at = static_cast<size_t>(place);
+    const std::string& piece = dealtPieces_.at(at);
+    piecePresses_.push_back({answer_, place});
+    setAnswer(answer::joinPiece(answer_, piece));
+    screen_.pieces[at].enabled = false;
 }
 
 bool Drill::canTakeBack() const
 {
     // Only within an attempt still open: its sentence end not yet pressed.
-    return screen_.sentenceEndEnabled && !piecePresses_.empty();
+    return attemptOpen_ && !piecePresses_.empty();
 }
 
 bool Drill::takeBackPiece()
@@ -54,7 +56,7 @@ bool Drill::takeBackPiece()
     Operation operation(*this);
     const PiecePress last = piecePresses_.back();
     piecePresses_.pop_back();
-    screen_.answer = last.answerBefore;
+    setAnswer(last.answerBefore);
     screen_.pieces.at(static_cast<size_t>(last.place)).enabled = true;
     return true;
 }
@@ -64,12 +66,12 @@ void Drill::completeAnswer()
     Operation operation(*this);
     piecePresses_.clear();
     screen_.limitBoxEnabled = false;
-    screen_.answer = answer::joinSentenceEnd(screen_.answer, screen_.sentenceEndText.value_or(std::string()));
+    setAnswer(answer::joinSentenceEnd(answer_, dealtSentenceEnd_));
     tell([](DrillListener& listener) { listener.answerCompleted(); });
     screen_.nextEnabled = true;
     screen_.resultEnabled = true;
     screen_.clearEnabled = false;
-    score().asked = askedCount_;
+    shownScore().asked = askedCount_;
     judgeAnswer();
     screen_.reopenEnabled = true;
     // The question on screen leaves the drill once. Completing it again after
@@ -95,48 +97,47 @@ bool Drill::posedRecordStillInList() const
 
 void Drill::judgeAnswer()
 {
-    const std::string japanese = screen_.banner.value_or(std::string());
-    const std::string english = screen_.englishLine.value_or(std::string());
-    const std::string given = screen_.answer;
-    const bool right = given == english;
+    const bool right = answer_ == english_;
+    answerWasRight_ = right;
     if (right) {
-        screen_.englishCopy = english;
+        screen_.englishCopy = english_;
         screen_.englishShown = true;
         screen_.englishLine = rightVerdict();
-        results_.appendToLog(log_entries::rightAnswer(japanese, given));
+        results_.appendToLog(log_entries::rightAnswer(japaneseText_, answer_));
         ++correctCount_;
-        score().right = correctCount_;
+        shownScore().right = correctCount_;
         devices_.playCue("seikai.wav");
     } else {
         ++wrongCount_;
-        score().wrong = wrongCount_;
+        shownScore().wrong = wrongCount_;
         devices_.playCue("gotou.wav");
-        results_.appendToLog(log_entries::wrongAnswerFirstLines(japanese, given));
+        results_.appendToLog(log_entries::wrongAnswerFirstLines(japaneseText_, answer_));
         screen_.englishShown = true;
-        results_.appendToLog(log_entries::wrongAnswerCorrection(english));
+        results_.appendToLog(log_entries::wrongAnswerCorrection(english_));
         // The record of the question on screen, also when it has already been
         // moved to the end of the list by an earlier completion.
         results_.addWrongAnswer(posedRecord_);
     }
-    showPercentage();
-    enablePieces(false);
+    scorePercentage();
+    setAttemptOpen(false);
 
-    const JudgedAnswer judged{posedRecordFile_, posedRecordNumber_, posedRecord_, english, given, right};
+    const JudgedAnswer judged{posedRecordFile_, posedRecordNumber_, posedRecord_, english_, answer_, right};
     tell([&judged](DrillListener& listener) { listener.answerJudged(judged); });
 }
 
-void Drill::showPercentage()
+void Drill::scorePercentage()
 {
     // No question counted (the score was reset while a question was on
     // screen): nothing to divide by.
-    score().percent = askedCount_ > 0 ? int64_t{correctCount_} * 100 / askedCount_ : 0;
+    percent_ = askedCount_ > 0 ? int64_t{correctCount_} * 100 / askedCount_ : 0;
+    shownScore().percent = percent_;
 }
 
 void Drill::clearAnswer()
 {
     Operation operation(*this);
     piecePresses_.clear();
-    screen_.answer = sentenceStart_;
+    setAnswer(sentenceStart_);
     for (DrillScreen::Button& piece : screen_.pieces)
         piece.enabled = true;
 }
@@ -145,14 +146,16 @@ void Drill::reopen()
 {
     Operation operation(*this);
     piecePresses_.clear();
-    if (screen_.englishLine == rightVerdict()) {
+    // A right answer reopened is no longer counted right.
+    if (answerWasRight_ == true) {
         --correctCount_;
-        score().right = correctCount_;
-        showPercentage();
+        shownScore().right = correctCount_;
+        scorePercentage();
     }
-    screen_.answer = sentenceStart_;
-    enablePieces(true);
-    screen_.englishLine = screen_.englishCopy;
+    answerWasRight_.reset();
+    setAnswer(sentenceStart_);
+    setAttemptOpen(true);
+    screen_.englishLine = english_;
     screen_.englishShown = false;
     screen_.clearEnabled = true;
     screen_.reopenEnabled = false;

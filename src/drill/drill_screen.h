@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-// What the main window shows of the drill. The drill keeps it as the layouts
-// and their texts require, quirks included (the verdict is kept in the English
-// line, the score as it was last shown); the window only draws it. A text that
-// is empty here as "nothing" keeps the window layout's own first caption.
+// What the main window shows of the drill. The drill writes it from its own
+// state as the layouts and their texts require, quirks included (the verdict
+// shown in the English line, the score as it was last shown), and never reads
+// it back; the window only draws it. A text that is empty here as "nothing"
+// keeps the window layout's own first caption.
 struct DrillScreen {
     struct Button {
         std::string text;
@@ -57,7 +58,9 @@ struct DrillScreen {
     bool listenEnabled = true;
     bool listenShown = true;
     bool limitBoxEnabled = true;
-    // The menu's check marks: list order (else random), and no automatic voice.
+    // The menu's check marks: list order (else random), no automatic voice,
+    // and the pieces dealt afresh on every showing.
     bool listOrder = true;
     bool autoPlayStopped = false;
+    bool dealAfresh = false;
 };

@@ -3,6 +3,7 @@
 
 #include "data/cp932.h"
 #include "data/folders.h"
+#include "data/program_error.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ const std::string kWrongAnswerFile = "dame.txt";
 } // namespace
 
 Results::Results(std::string spareFolder)
-    : wrongAnswers_({"Memo2"}), spareFolder_(std::move(spareFolder)), wrongAnswerFile_(kWrongAnswerFile)
+    : wrongAnswers_({std::string(FirstWrongAnswersTitle)}), spareFolder_(std::move(spareFolder)),
+      wrongAnswerFile_(kWrongAnswerFile)
 {
 }
 
@@ -26,7 +28,6 @@ void Results::setClock(const std::string& date, const std::string& time)
 
 void Results::appendToLog(const std::vector<std::string>& lines)
 {
-    takeLearnerEdits();
     for (const std::string& line : lines)
         log_.append(line);
     changed();
@@ -36,27 +37,27 @@ void Results::restartLog()
 {
     static const std::string restart = cp932::fromUtf8("結果");
     log_ = LineList({restart});
+    unwritableEdit_.reset();
     ++logRevision_;
     changed();
 }
 
-void Results::saveLog(const std::string& path)
+void Results::saveLog(const std::string& path) const
 {
-    takeLearnerEdits();
+    if (unwritableEdit_)
+        throw ToolkitError(*unwritableEdit_);
     log_.saveToFile(path);
 }
 
-void Results::setLearnerEdits(std::function<std::optional<LineList>()> edits)
+void Results::takeLogEdit(LineList lines)
 {
-    learnerEdits_ = std::move(edits);
+    log_ = std::move(lines);
+    unwritableEdit_.reset();
 }
 
-void Results::takeLearnerEdits()
+void Results::refuseLogEdit(std::string reason)
 {
-    if (!learnerEdits_)
-        return;
-    if (std::optional<LineList> edited = learnerEdits_())
-        log_ = std::move(*edited);
+    unwritableEdit_ = std::move(reason);
 }
 
 void Results::addWrongAnswer(const std::vector<std::string>& record)
@@ -99,7 +100,7 @@ LineList Results::readWrongAnswerFile() const
 
 void Results::startWrongAnswersAfresh()
 {
-    wrongAnswers_ = LineList({"Yarinaoshi"});
+    wrongAnswers_ = LineList({std::string(RetriedWrongAnswersTitle)});
     ++wrongAnswersRevision_;
     changed();
     writeWrongAnswerFile();

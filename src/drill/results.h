@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The results of the whole run of the program, one owner for each: the results
@@ -14,31 +15,43 @@
 // results window shows it; both live as long as the application object.
 class Results {
 public:
+    // The clock's reading until its first tick: what the clock labels of the
+    // results window show when it is built, and so what stamps the log until then.
+    static constexpr std::string_view DateBeforeFirstTick = "Label2";
+    static constexpr std::string_view TimeBeforeFirstTick = "Label3";
+    // The wrong-answer list's title line: from start-up, the first text of the
+    // box that held the list; after every retry, the retry's own.
+    static constexpr std::string_view FirstWrongAnswersTitle = "Memo2";
+    static constexpr std::string_view RetriedWrongAnswersTitle = "Yarinaoshi";
+
     // "dame.txt" is written in the working folder; when that folder cannot be
     // written (installed samples, a shared read-only folder), in spareFolder
     // instead, a folder of the learner's own that is made when first needed.
     // Without a spare folder it is always the working folder.
     explicit Results(std::string spareFolder = {});
 
-    // --- The clock reading: "Label2" and "Label3" until the first tick.
+    // --- The clock reading.
     const std::string& date() const { return date_; }
     const std::string& time() const { return time_; }
     void setClock(const std::string& date, const std::string& time);
 
-    // --- The log.
-    // The lines as written, without edits the learner has made on screen since.
+    // --- The log: the lines the results window shows, the learner's edits included.
     const LineList& logLines() const { return log_; }
+    // Nothing in it, not even text that cannot be written.
+    bool logEmpty() const { return log_.empty() && !unwritableEdit_; }
     void appendToLog(const std::vector<std::string>& lines);
     // Drops every line and starts again with "結果".
     void restartLog();
-    void saveLog(const std::string& path);
-    // Where the learner may edit the log on screen: asked, before the log is
-    // written to or saved, for the lines as he left them (nothing when he has
-    // not touched them since). May throw for a character code page 932 cannot hold.
-    void setLearnerEdits(std::function<std::optional<LineList>()> edits);
-    // Takes the learner's edits into the log.
-    void takeLearnerEdits();
-    // Raised whenever the log is replaced rather than added to.
+    // Throws the reason an edit of the learner's cannot be written, while it stands.
+    void saveLog(const std::string& path) const;
+    // The learner has edited the log in the box that shows it: these are its
+    // lines now. Taken as each edit is made; the box already shows them.
+    void takeLogEdit(LineList lines);
+    // The learner's edit holds text that code page 932 cannot hold, for this
+    // reason: the log keeps the lines it had, and saving it fails with the
+    // reason until a later edit can be written or the log is restarted.
+    void refuseLogEdit(std::string reason);
+    // Raised whenever the log is replaced by the program rather than added to.
     int logRevision() const { return logRevision_; }
 
     // --- The wrong-answer list: a question file of the records answered wrongly.
@@ -57,23 +70,23 @@ public:
     // Where "dame.txt" was last written: "dame.txt" in the working folder of
     // the moment, or its path in the spare folder.
     const std::string& wrongAnswerFile() const { return wrongAnswerFile_; }
-    // The retry has taken the records: the list starts again under the title
-    // "Yarinaoshi", and "dame.txt" holds only that title until the next drill ends.
+    // The retry has taken the records: the list starts again under its retry
+    // title, and "dame.txt" holds only that title until the next drill ends.
     void startWrongAnswersAfresh();
     void saveWrongAnswers(const std::string& path) const;
 
-    // Runs after every change, for the window that shows the results.
+    // Runs after every change the program makes, for the window that shows the results.
     void setOnChange(std::function<void()> onChange);
 
 private:
     void changed();
     void writeWrongAnswerFile();
 
-    std::string date_ = "Label2";
-    std::string time_ = "Label3";
+    std::string date_{DateBeforeFirstTick};
+    std::string time_{TimeBeforeFirstTick};
     LineList log_;
     int logRevision_ = 0;
-    std::function<std::optional<LineList>()> learnerEdits_;
+    std::optional<std::string> unwritableEdit_;
     LineList wrongAnswers_;
     int wrongAnswersRevision_ = 0;
     bool retryOffered_ = false;

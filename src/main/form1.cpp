@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
-#include "about/about_box.h"
 #include "drill/drill.h"
-#include "editor/pliv_edit.h"
-#include "main/learning_history.h"
-#include "results/form2.h"
+#include "main/main_window_links.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_combo_box.h"
 #include "toolkit/t_label.h"
@@ -14,8 +11,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-TForm1::TForm1(Platform& platform, Drill& drill, LearningHistory& history)
-    : TForm(platform, "Kavri Rura"), drill_(drill), history_(history)
+TForm1::TForm1(Platform& platform, Drill& drill, MainWindowLinks& links)
+    : TForm(platform, "Kavri Rura"), drill_(drill), links_(links)
 {
     buildLayout();
     buildMenu();
@@ -45,6 +42,7 @@ void TForm1::bindHandlers()
     bind(NEXT, [this] { drill_.next(); });
     bind(ComboBox1, [this] { drill_.setQuestionLimit(ComboBox1->textBytes()); });
     bind(N3, [this] { drill_.toggleListOrder(); });
+    bind(N6, [this] { links_.setDealAfresh(!drill_.dealsAfresh()); });
 
     const std::array<TButton*, 7> pieces = piecesByGridPlace();
     for (size_t place = 0; place < pieces.size(); ++place)
@@ -56,20 +54,20 @@ void TForm1::bindHandlers()
     bind(Button3, [this] { drill_.listen(); });
     bind(N4, [this] { drill_.toggleAutoPlay(); });
     bind(N5, [this] { N5Click(); });
-    bind(History1, [this] { history_.showWindow(); });
-    bind(Review1, [this] { history_.startReview(this); });
-    bind(Retention1, [this] { history_.askRetention(this); });
+    bind(History1, [this] { links_.showHistory(); });
+    bind(Review1, [this] { links_.startReview(); });
+    bind(Retention1, [this] { links_.askRetention(); });
 
     bind(N2, [this] { fontS(); });
     bind(BitBtn4, [this] { BitBtn4Click(); });
     bind(Font1, [this] { BitBtn4Click(); });
 
-    bind(Button1, [this] { aboutBox().showAndRaise(); });
-    bind(About1, [this] { aboutBox().showAndRaise(); });
+    bind(Button1, [this] { links_.showAboutBox(); });
+    bind(About1, [this] { links_.showAboutBox(); });
     bind(Button2, [this] { platform().help.showContents(this, "plivhelp.hlp"); });
     bind(Help2, [this] { platform().help.showContents(this, "plivhelp.hlp"); });
-    bind(BitBtn3, [this] { plivEdit().showAndRaise(); });
-    bind(Edit2, [this] { plivEdit().showAndRaise(); });
+    bind(BitBtn3, [this] { links_.showEditor(); });
+    bind(Edit2, [this] { links_.showEditor(); });
     bind(BitBtn5, [this] { BitBtn5Click(); });
     bind(BitBtn2, [this] { close(); });
     bind(Close1, [this] { close(); });
@@ -80,32 +78,27 @@ void TForm1::BitBtn1Click()
     FileDialogRequest request;
     request.filter = QStringLiteral("問題ファイル(*.plv)|*.plv|すべて|*.*");
     if (const std::optional<std::string> path = platform().dialogs.openFile(this, request))
-        openQuestionFile(*path);
-}
-
-void TForm1::openQuestionFile(const std::string& path)
-{
-    drill_.open(path);
+        drill_.open(*path);
 }
 
 void TForm1::BitBtn5Click()
 {
     drill_.reportScore();
-    form2().showAndRaise();
+    links_.showResults();
 }
 
 void TForm1::N5Click()
 {
-    history_.setRecording(!history_.recording());
+    links_.setHistoryRecording(!links_.historyRecording());
     showHistorySwitch();
 }
 
 // With the history off its window stays shut: nothing is read or written.
 void TForm1::showHistorySwitch()
 {
-    N5->setChecked(!history_.recording());
-    History1->action()->setEnabled(history_.recording());
-    Review1->action()->setEnabled(history_.recording());
+    N5->setChecked(!links_.historyRecording());
+    History1->action()->setEnabled(links_.historyRecording());
+    Review1->action()->setEnabled(links_.historyRecording());
 }
 
 void TForm1::drillChanged()
@@ -130,43 +123,7 @@ void TForm1::answerCompleted()
 
 void TForm1::drillEnded(const DrillSummary&)
 {
-    form2().showAndRaise();
-}
-
-void TForm1::attach(TAboutBox& aboutBox, TForm2& form2, TPlivEdit& plivEdit)
-{
-    aboutBox_ = &aboutBox;
-    form2_ = &form2;
-    plivEdit_ = &plivEdit;
-}
-
-void TForm1::createOthersWhenNeeded(std::function<void()> createThem)
-{
-    createOthers_ = std::move(createThem);
-}
-
-TAboutBox& TForm1::aboutBox()
-{
-    createOthersIfNeeded();
-    return *aboutBox_;
-}
-
-TForm2& TForm1::form2()
-{
-    createOthersIfNeeded();
-    return *form2_;
-}
-
-TPlivEdit& TForm1::plivEdit()
-{
-    createOthersIfNeeded();
-    return *plivEdit_;
-}
-
-void TForm1::createOthersIfNeeded()
-{
-    if (!form2_)
-        createOthers_();
+    links_.showResults();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -174,7 +131,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     // The editor may still hold changes never saved; the learner can keep the
     // program open by cancelling its question.
     bool mayClose = false;
-    guard().run([&] { mayClose = !plivEdit_ || plivEdit_->canClose(); });
+    guard().run([&] { mayClose = links_.mayEnd(); });
     if (!mayClose) {
         event->ignore();
         return;
@@ -185,8 +142,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::FormClose()
 {
     drill_.releaseQuestions();
-    if (plivEdit_)
-        plivEdit_->editing().releaseLines();
+    links_.ending();
     QApplication::quit();
 }
 

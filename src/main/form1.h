@@ -4,30 +4,25 @@
 #include "drill/drill_listener.h"
 #include "toolkit/t_form.h"
 
-#include <QFont>
 #include <array>
-#include <functional>
-#include <string>
 
 class Drill;
-class LearningHistory;
+class MainWindowLinks;
 class QFrame;
 class QKeyEvent;
-class TAboutBox;
 class TButton;
 class TComboBox;
-class TForm2;
 class TLabel;
 class TMenuItem;
-class TPlivEdit;
 
 // The main quiz window: a view of the drill. Each control's handler makes one
-// call on the drill; whenever the drill has changed, render() draws it into
-// the captions, colours and enabled flags.
+// call on the drill, or on the links to the rest of the program (the other
+// windows, the history's switch); whenever the drill has changed, render()
+// draws it into the captions, colours and enabled flags.
 //
 // The controls keep the names of the window layout; the comments beside them
 // are the legend of their roles. The methods are spread over one file per job:
-//   form1.cpp           creation, the handlers of every control, the other windows, closing
+//   form1.cpp           creation, the handlers of every control, closing
 //   form1_render.cpp    the drill drawn into the controls
 //   form1_layout.cpp    controls, fonts, colours and the menu
 //   form1_fonts.cpp     the font menu
@@ -35,13 +30,8 @@ class TPlivEdit;
 class TForm1 : public TForm, private DrillListener {
     Q_OBJECT
 public:
-    TForm1(Platform& platform, Drill& drill, LearningHistory& history);
+    TForm1(Platform& platform, Drill& drill, MainWindowLinks& links);
     ~TForm1() override;
-
-    // The other windows, created after this one: at once, or later by
-    // createThem, which this window calls the first time it needs one of them.
-    void attach(TAboutBox& aboutBox, TForm2& form2, TPlivEdit& plivEdit);
-    void createOthersWhenNeeded(std::function<void()> createThem);
 
     // Controls.
     TLabel* Label1; // Japanese sentence, file title, end-of-drill messages
@@ -87,6 +77,7 @@ public:
     TMenuItem* R1;
     TMenuItem* N4; // checked: no automatic voice
     TMenuItem* N3; // checked: list order; unchecked: random order
+    TMenuItem* N6; // checked: the pieces dealt afresh on every showing
     TMenuItem* N5; // checked: no learning history
     TMenuItem* Close1;
     TMenuItem* History1; // the progress window
@@ -111,9 +102,6 @@ public:
     TMenuItem* Help1;
     TMenuItem* Help2;
     TMenuItem* About1;
-
-    // What OPEN does once its dialog has been confirmed with this path.
-    void openQuestionFile(const std::string& path);
 
 protected:
     void FormClose() override;
@@ -147,10 +135,6 @@ private:
     std::array<TButton*, 8> answerButtons() const;
     // Btn1 to Btn6 and Btn8, by their places in the grid.
     std::array<TButton*, 7> piecesByGridPlace() const;
-    TAboutBox& aboutBox();
-    TForm2& form2();
-    TPlivEdit& plivEdit();
-    void createOthersIfNeeded();
 
     bool playKey(const QKeyEvent& event);
     bool pressByKey(TButton* button);
@@ -158,17 +142,10 @@ private:
     bool limitBoxHolds(const QWidget* widget) const;
 
     Drill& drill_;
-    LearningHistory& history_;
-    // Null until the other windows exist.
-    TAboutBox* aboutBox_ = nullptr;
-    TForm2* form2_ = nullptr;
-    TPlivEdit* plivEdit_ = nullptr;
-    std::function<void()> createOthers_;
+    MainWindowLinks& links_;
 
     // The size the English size items last chose.
     int englishFontSize_ = 16;
-    // The font the font dialog opens with: the one last confirmed there.
-    QFont fontDialogFont_;
     // Watches where the focus goes, to keep it out of the question-count box
     // when a button under it is disabled.
     QMetaObject::Connection focusWatch_;

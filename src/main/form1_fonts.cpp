@@ -4,6 +4,7 @@
 
 #include "form1.h"
 
+#include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
@@ -40,11 +41,14 @@ void TForm1::fontS()
 
 void TForm1::BitBtn4Click()
 {
-    const std::optional<QFont> chosen = platform().dialogs.chooseFont(this, fontDialogFont_);
-    if (!chosen)
+    // The dialog opens on the face and size the English texts show; OK
+    // without a change leaves them as they are.
+    const QFont offered = look::forFontDialog(Label2->font());
+    const std::optional<QFont> chosen = platform().dialogs.chooseFont(this, offered);
+    if (!chosen || look::unchangedInFontDialog(*chosen, offered))
         return;
-    fontDialogFont_ = *chosen;
-    Label2->setFont(fontDialogFont_);
+    const QFont font = look::inPixels(*chosen);
+    Label2->setFont(font);
     for (TButton* button : answerButtons())
-        button->setFont(fontDialogFont_);
+        button->setFont(font);
 }

@@ -177,8 +177,6 @@ void TForm1::buildLayout()
     QWidget* tabOrder[] = {Btn1, Btn2, Btn3, Btn4, Btn5, Btn6, Btn7, NEXT, Btn8, ComboBox1};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    fontDialogFont_ = look::font(12);
 }
 
 void TForm1::buildMenu()
@@ -197,6 +195,7 @@ void TForm1::buildMenu()
     N4 = item(File, "自動再生停止");
     N3 = item(File, "リスト順");
     N3->setChecked(true);
+    N6 = item(File, "毎回並べ替える");
     N5 = item(File, "学習の記録をとらない");
     Close1 = item(File, "閉じる(&C)");
     History1 = item(File, "学習の記録 (&L)");

@@ -72,5 +72,6 @@ void TForm1::render()
     showIf(Button3, screen.listenShown);
     ComboBox1->setEnabled(screen.limitBoxEnabled);
     N3->setChecked(screen.listOrder);
+    N6->setChecked(screen.dealAfresh);
     N4->setChecked(screen.autoPlayStopped);
 }

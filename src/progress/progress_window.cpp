@@ -218,15 +218,15 @@ std::vector<int> TProgressWindow::chosenRows() const
 void TProgressWindow::drillChosenRows()
 {
     std::vector<const MissedRecord*> chosen;
-    for (int row : chosenRows())
+    std::vector<int32_t> numbers;
+    for (int row : chosenRows()) {
         chosen.push_back(&missed_[static_cast<size_t>(row)]);
+        numbers.push_back(chosen.back()->recordNumber);
+    }
     if (chosen.empty())
         return;
-    LineList questions = questionFileOf(exportTitle(shownFile()), chosen);
-    // The file is opened first, so that the drill's end and its answers belong
-    // to it; a file that cannot be read stops here and changes nothing.
-    drill_.open(shownFile());
-    drill_.retry(std::move(questions));
+    // The answers and the drill's end count in the file's history.
+    drill_.retry(shownFile(), questionFileOf(exportTitle(shownFile()), chosen), std::move(numbers));
     showDrill_();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form2.h"
 
+#include "data/program_error.h"
 #include "drill/drill.h"
 #include "drill/results.h"
 #include "toolkit/display_text.h"
@@ -8,7 +9,6 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_memo.h"
 
-#include <QTextDocument>
 #include <QTimer>
 
 TForm2::TForm2(Platform& platform, Results& results, Drill& drill)
@@ -16,11 +16,12 @@ TForm2::TForm2(Platform& platform, Results& results, Drill& drill)
 {
     createControls();
     bindHandlers();
+    // Every route of text into the box (keys, input methods, paste, drops,
+    // undo, assistive technology) ends in this signal.
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!rendering_)
-            learnerEdited_ = true;
+            takeLogEdit();
     });
-    results_.setLearnerEdits([this] { return takeLearnerEdits(); });
     results_.setOnChange([this] { render(); });
     render();
     // The clock runs from start-up on, also while the window is hidden, so the
@@ -31,7 +32,6 @@ TForm2::TForm2(Platform& platform, Results& results, Drill& drill)
 TForm2::~TForm2()
 {
     results_.setOnChange({});
-    results_.setLearnerEdits({});
 }
 
 void TForm2::bindHandlers()
@@ -59,7 +59,6 @@ void TForm2::render()
     if (shownLogRevision_ != results_.logRevision()) {
         Memo1->setLines(log);
         shownLogRevision_ = results_.logRevision();
-        learnerEdited_ = false;
     } else {
         for (int line = shownLogLines_; line < log.count(); ++line)
             Memo1->appendLine(log.get(line));
@@ -81,14 +80,16 @@ void TForm2::render()
     BitBtn3->setEnabled(results_.retryOffered());
 }
 
-std::optional<LineList> TForm2::takeLearnerEdits()
+void TForm2::takeLogEdit()
 {
-    if (!learnerEdited_)
-        return std::nullopt;
-    LineList edited = Memo1->lines();
-    learnerEdited_ = false;
-    shownLogLines_ = edited.count();
-    return edited;
+    try {
+        LineList lines = Memo1->lines();
+        shownLogLines_ = lines.count();
+        results_.takeLogEdit(std::move(lines));
+    } catch (const ToolkitError& error) {
+        // Typing goes on; saving the log tells why it cannot be written.
+        results_.refuseLogEdit(error.what());
+    }
 }
 
 void TForm2::Timer1Timer()
@@ -106,22 +107,15 @@ void TForm2::BitBtn2Click()
 
 void TForm2::Button2Click()
 {
-    // Text on screen always means lines. Only a box that shows nothing is asked
-    // for its lines (it may hold one empty line); with nothing typed in it, that
-    // cannot fail on a character the learner typed.
-    const bool hasLines = !Memo1->document()->isEmpty() || Memo1->lineCount() > 0;
-    if (hasLines)
+    if (!results_.logEmpty())
         results_.restartLog();
 }
 
 void TForm2::Button1Click()
 {
-    // Read the file before touching the question list: a retry that cannot
-    // read it changes nothing, and the quiz never drills an empty list.
-    drill_.retry(results_.readWrongAnswerFile());
-    // Closing resets the score on the freshly loaded list.
-    BitBtn1->performClick();
-    results_.startWrongAnswersAfresh();
+    drill_.retryWrongAnswers();
+    // The retry is drilled in the main window; this one steps aside.
+    hide();
 }
 
 void TForm2::BitBtn3Click()

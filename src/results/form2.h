@@ -3,8 +3,6 @@
 
 #include "toolkit/t_form.h"
 
-#include "data/line_list.h"
-
 #include <QString>
 #include <optional>
 #include <string>
@@ -17,7 +15,8 @@ class TLabel;
 class TMemo;
 
 // The results window: a view of the results log, the clock and the
-// wrong-answer list, which the application object's Results own. Hidden at
+// wrong-answer list, which the application object's Results own; the
+// learner's edits of the log go to the Results as they are made. Hidden at
 // start, shown modeless; closing it only hides it, and resets the drill's score.
 class TForm2 : public TForm {
     Q_OBJECT
@@ -57,8 +56,8 @@ private:
     void render();
     // Asks where to save, proposing proposedName; nothing when cancelled.
     std::optional<std::string> askWhereToSave(const QString& proposedName);
-    // The log as the learner left it, when he has typed into it since it was last read.
-    std::optional<LineList> takeLearnerEdits();
+    // Hands the learner's edit of the log to the results as it is made.
+    void takeLogEdit();
 
     Results& results_;
     Drill& drill_;
@@ -69,7 +68,6 @@ private:
     int shownWrongAnswersRevision_ = -1;
     int shownWrongAnswerLines_ = 0;
     // Set while this window writes into the log box, so that only the
-    // learner's typing counts as an edit.
+    // learner's edits count as edits.
     bool rendering_ = false;
-    bool learnerEdited_ = false;
 };

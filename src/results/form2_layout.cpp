@@ -2,6 +2,7 @@
 // The results window's controls: places, captions, fonts, colours and tab order.
 #include "form2.h"
 
+#include "drill/results.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
@@ -67,9 +68,9 @@ void TForm2::createControls()
 
     const QFont clockFont = look::font(15);
     Label1 = panelLabel(Panel1, sjis("結果発表"), 15, 22, look::font(15, look::Bold), look::navy());
-    Label2 = panelLabel(Panel1, "Label2", 92, 22, clockFont, look::lime());
+    Label2 = panelLabel(Panel1, std::string(Results::DateBeforeFirstTick), 92, 22, clockFont, look::lime());
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label3 = panelLabel(Panel1, "Label3", kTimeLeft, 22, clockFont, look::lime());
+    Label3 = panelLabel(Panel1, std::string(Results::TimeBeforeFirstTick), kTimeLeft, 22, clockFont, look::lime());
 
     BitBtn2 = panelButton(Panel1, sjis("結果保存"), {377, 14, 79, 31});
     setPicture(BitBtn2, QStyle::SP_DialogSaveButton);

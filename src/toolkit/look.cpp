@@ -2,6 +2,8 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -53,6 +55,37 @@ int pointsToPixels(int points)
 int pixelsToPoints(int pixels)
 {
     return static_cast<int>(std::lround(pixels * 72.0 / screenDpi()));
+}
+
+QFont forFontDialog(const QFont& shown)
+{
+    QFont offered(shown);
+    offered.setFamily(QFontInfo(shown).family());
+    if (shown.pixelSize() > 0)
+        offered.setPointSize(pixelsToPoints(shown.pixelSize()));
+    return offered;
+}
+
+bool unchangedInFontDialog(const QFont& chosen, const QFont& offered)
+{
+    if (chosen.family() != offered.family() || chosen.pointSize() != offered.pointSize()
+        || chosen.underline() != offered.underline() || chosen.strikeOut() != offered.strikeOut())
+        return false;
+    bool faceHasBold = false;
+    bool faceHasItalic = false;
+    for (const QString& style : QFontDatabase::styles(chosen.family())) {
+        faceHasBold = faceHasBold || QFontDatabase::bold(chosen.family(), style);
+        faceHasItalic = faceHasItalic || QFontDatabase::italic(chosen.family(), style);
+    }
+    return (chosen.bold() == offered.bold() || !faceHasBold) && (chosen.italic() == offered.italic() || !faceHasItalic);
+}
+
+QFont inPixels(const QFont& font)
+{
+    QFont sized(font);
+    if (font.pointSizeF() > 0)
+        sized.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * screenDpi() / 72.0)));
+    return sized;
 }
 
 QColor teal()

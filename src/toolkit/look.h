@@ -25,6 +25,18 @@ QFont font(int pixelHeight, int style = Regular);
 int pointsToPixels(int points);
 int pixelsToPoints(int pixels);
 
+// The font texts are shown in, as a font dialog can offer it: named by the
+// installed face it is drawn with (the layout face is only an alias of one)
+// and sized in points.
+QFont forFontDialog(const QFont& shown);
+// Whether the font dialog's answer is the font it was offered, as far as the
+// dialog can show it: it lists only the styles a face has of its own, and a
+// face with a single style (as the Japanese faces) is drawn bold or italic
+// by the font engine alone.
+bool unchangedInFontDialog(const QFont& chosen, const QFont& offered);
+// A font sized in pixels, as the layouts size theirs.
+QFont inPixels(const QFont& font);
+
 QColor teal();
 QColor green();
 QColor navy();

@@ -7,6 +7,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Only what the user puts in counts: an editable combo box would complete
+    // typed text from its list ("3" becoming "30" from the item "30").
+    setCompleter(nullptr);
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (!updating_ && onChange)
             onChange();

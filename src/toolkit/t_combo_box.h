@@ -10,6 +10,7 @@
 // it returns the bytes it was given while it still shows their text, whatever
 // route the text took. onChange runs at every change of the text made by the
 // user (typing, choosing an item, pasting...), not when the program sets it.
+// Typed text is never completed from the list.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:

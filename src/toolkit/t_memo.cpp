@@ -48,10 +48,13 @@ const LineList& TMemo::lines() const
 
 void TMemo::appendLine(const std::string& line)
 {
-    syncFromView();
+    // Edited text is read from the view only when the lines are asked for, so
+    // that a line can be added below text that cannot be encoded; the line's
+    // bytes are kept for that reading.
+    const bool empty = edited_ ? toPlainText().isEmpty() : lines_.empty();
     lines_.append(line);
     updating_ = true;
-    if (lines_.count() == 1)
+    if (empty)
         setPlainText(toDisplay(line));
     else
         appendPlainText(toDisplay(line));

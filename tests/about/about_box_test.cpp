@@ -2,7 +2,7 @@
 #include "about/about_box.h"
 #include "about/about_settings.h"
 #include "about/url_label.h"
-#include "main/plivor_app.h"
+#include "app/plivor_app.h"
 #include "support/test_platform.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"

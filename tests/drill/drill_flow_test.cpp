@@ -119,6 +119,23 @@ TEST_F(DrillRules, TheEndOfADrillCongratulatesOnlyAPerfectScore)
     }
 }
 
+TEST_F(DrillRules, ADrillThatPosedNothingIsNotCongratulatedAfterAPerfectOne)
+{
+    openNumbered(1);
+    drill.next();
+    answerRight();
+    drill.next();
+    ASSERT_EQ(devices.cues, (Lines{"seikai.wav", "Tada.wav"}));
+
+    // The percentage still shows the perfect drill; the new one posed nothing.
+    drill.setQuestionLimit("0");
+    drill.next();
+    EXPECT_EQ(screen().banner, cp932::fromUtf8("   終了しました｡"));
+    EXPECT_EQ(devices.cues, (Lines{"seikai.wav", "Tada.wav"}));
+    ASSERT_EQ(heard.ended.size(), 2u);
+    EXPECT_EQ(heard.ended[1].asked, 0);
+}
+
 TEST_F(DrillRules, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
 {
     Record record = numberedRecord(1);
@@ -140,6 +157,42 @@ TEST_F(DrillRules, TheLayoutSequenceDealsThePiecesFromTheProgramsStart)
         EXPECT_EQ(drill.lastLayout(), question.value);
         EXPECT_EQ(dealt(), question.dealt);
         drill.completeAnswer();
+    }
+}
+
+TEST_F(DrillRules, DealtAfreshThePiecesTakePlacesDrawnAtEveryShowing)
+{
+    Record record = numberedRecord(1);
+    record.choices = {"c1", "c2", "c3", "c4", "c5", "c6", "c7"};
+    record.sentenceEnd = "end";
+    open({record});
+    drill.setDealAfresh(true);
+    EXPECT_TRUE(screen().dealAfresh);
+    // Choice1 to Choice7 start on the places 1 to 7 of the grid; each draw
+    // picks, from the last place down, the place to swap it with (the draw
+    // modulo the places left).
+    const struct {
+        const char* name;
+        std::deque<int32_t> draws;
+        Lines dealt;
+    } showings[] = {
+        {"each place swapped with itself", {6, 5, 4, 3, 2, 1}, {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "end"}},
+        {"each place swapped with the first", {0, 0, 0, 0, 0, 0}, {"c7", "c1", "c2", "c3", "c4", "c5", "c6", "end"}},
+        {"draws beyond the places left", {13, 11, 9, 7, 5, 3}, {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "end"}},
+    };
+    int32_t layout = drill.lastLayout();
+    for (const auto& showing : showings) {
+        SCOPED_TRACE(showing.name);
+        devices.draws = showing.draws;
+        drill.next();
+        EXPECT_EQ(dealt(), showing.dealt);
+        EXPECT_TRUE(devices.draws.empty());
+        EXPECT_NE(drill.lastLayout(), layout) << "the layout sequence moves on";
+        layout = drill.lastLayout();
+        drill.reopen();
+        EXPECT_EQ(dealt(), showing.dealt) << "Return keeps the pieces where they are";
+        drill.completeAnswer();
+        drill.resetScore();
     }
 }
 
@@ -219,8 +272,7 @@ TEST_F(DrillRules, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
     ASSERT_TRUE(screen().nextEnabled);
     ASSERT_TRUE(results.retryOffered());
 
-    drill.retry(results.readWrongAnswerFile());
-    results.startWrongAnswersAfresh();
+    drill.retryWrongAnswers();
     EXPECT_EQ(screen().windowCaption, cp932::fromUtf8(" Kavri Rura - やり直し"));
     EXPECT_EQ(screen().score->records, 1);
     EXPECT_EQ(fileBytes("dame.txt"), "Yarinaoshi\r\n");
@@ -235,6 +287,46 @@ TEST_F(DrillRules, TheRetryDrillsTheWrongAnswersAndItsEndBringsTheFileBack)
     for (const std::string& line : numberedRecord(2).lines())
         dame.push_back(line);
     EXPECT_EQ(results.wrongAnswers().toVector(), dame);
+}
+
+TEST_F(DrillRules, ARetryAlwaysStartsWithNextAndPutsAwayAQuestionOfAnotherFile)
+{
+    open({numberedRecord(1), numberedRecord(2), numberedRecord(3)}, "file.plv");
+    for (int question = 0; question < 3; ++question) {
+        drill.next();
+        answerRight();
+    }
+    drill.next();
+    ASSERT_FALSE(screen().nextEnabled) << "no wrong answer on record: a new drill needs OPEN";
+    const auto chosen = [](int number) {
+        LineList records({"Chosen"});
+        for (const std::string& line : numberedRecord(number).lines())
+            records.append(line);
+        return records;
+    };
+
+    drill.retry("file.plv", chosen(2), {2});
+    EXPECT_TRUE(screen().nextEnabled);
+    EXPECT_EQ(screen().fileTitle, "Plivor   Numbers");
+    EXPECT_EQ(screen().windowCaption, cp932::fromUtf8(" Kavri Rura - やり直し"));
+
+    openNumbered(1);
+    drill.next();
+    const int logLines = results.logLines().count();
+    drill.retry("file.plv", chosen(3), {3});
+    EXPECT_FALSE(screen().sentenceEndEnabled);
+    EXPECT_EQ(screen().nextText, "START");
+    EXPECT_TRUE(screen().nextEnabled);
+    EXPECT_EQ(screen().fileTitle, "Plivor   Chosen");
+    EXPECT_EQ(screen().windowCaption, cp932::fromUtf8(" Kavri Rura - やり直し"));
+    EXPECT_EQ(results.logLines().count(), logLines + 2) << "the opening's header";
+
+    drill.next();
+    answerRight();
+    EXPECT_EQ(heard.judged.back().recordNumber, 3);
+    drill.next();
+    EXPECT_EQ(drill.fileName(), "file.plv");
+    EXPECT_EQ(drill.questionList().count(), 1 + 3 * 11) << "the records' file is back";
 }
 
 TEST_F(DrillRules, TheVoiceOfAQuestion)

@@ -67,7 +67,7 @@ TEST_F(DrillReview, ComesBackAtTheEndOfEachDrillAndItsRetryKeepsTheFiles)
     EXPECT_EQ(drill.questionList().toVector(), reviewLines());
     EXPECT_TRUE(screen().nextEnabled); // a wrong answer is on record
 
-    drill.retry(results.readWrongAnswerFile());
+    drill.retryWrongAnswers();
     devices.voices.clear();
     answerInTurn({true});
     EXPECT_EQ(devices.voices, (Lines{"/lessons/b/v9.ogg"}));
@@ -82,6 +82,25 @@ TEST_F(DrillReview, ComesBackAtTheEndOfEachDrillAndItsRetryKeepsTheFiles)
     drill.next();
     EXPECT_EQ(drill.questionList().count(), 1 + 2 * 11);
     EXPECT_EQ(heard.judged.back().file, "q.plv");
+}
+
+TEST_F(DrillReview, ARetryOfAFilesChosenRecordsEndsTheReviewAndBringsThatFileBack)
+{
+    openNumbered(2); // q.plv
+    drill.openReview("Review", records);
+    answerInTurn({false});
+    LineList chosen({"Chosen"});
+    for (const std::string& line : numberedRecord(2).lines())
+        chosen.append(line);
+
+    drill.retry("q.plv", chosen, {2});
+    EXPECT_EQ(screen().fileTitle, "Plivor   Chosen") << "the review's question is put away";
+    answerInTurn({true});
+    EXPECT_EQ(heard.judged.back().file, "q.plv");
+    EXPECT_EQ(heard.judged.back().recordNumber, 2);
+    drill.next(); // the end
+    EXPECT_EQ(drill.fileName(), "q.plv");
+    EXPECT_EQ(drill.questionList().count(), 1 + 2 * 11) << "the file is back, not the review";
 }
 
 } // namespace

@@ -22,20 +22,43 @@ std::string fileBytes(const std::string& path)
     return bytes.str();
 }
 
-TEST_F(ResultsTest, TheLearnersEditsAreTakenBeforeTheLogGrowsOrIsSaved)
+TEST_F(ResultsTest, TheLearnersEditsStayWhenTheLogGrowsAndAreSaved)
 {
     results.appendToLog({"first", ""});
-    std::optional<LineList> edits = LineList({"typed over"});
-    results.setLearnerEdits([&edits] { return std::exchange(edits, std::nullopt); });
     const int revision = results.logRevision();
+    results.takeLogEdit(LineList({"typed over"}));
 
     results.appendToLog({"second"});
     EXPECT_EQ(results.logLines().toVector(), (Lines{"typed over", "second"}));
     EXPECT_EQ(results.logRevision(), revision);
 
-    edits = LineList({"typed again"});
+    results.takeLogEdit(LineList({"typed again"}));
     results.saveLog("log.txt");
     EXPECT_EQ(fileBytes("log.txt"), "typed again\r\n");
+}
+
+TEST_F(ResultsTest, AnEditThatCannotBeWrittenStopsTheSavingUntilItIsUndoneOrTheLogRestarted)
+{
+    results.appendToLog({"entry"});
+    results.refuseLogEdit("cannot hold it");
+    EXPECT_FALSE(results.logEmpty());
+    results.appendToLog({"more"});
+    EXPECT_EQ(results.logLines().toVector(), (Lines{"entry", "more"}));
+    try {
+        results.saveLog("log.txt");
+        ADD_FAILURE() << "saved";
+    } catch (const ToolkitError& error) {
+        EXPECT_STREQ(error.what(), "cannot hold it");
+    }
+    EXPECT_FALSE(std::filesystem::exists("log.txt"));
+
+    results.takeLogEdit(LineList({"entry", "more", "typed"}));
+    results.saveLog("log.txt");
+    EXPECT_EQ(fileBytes("log.txt"), "entry\r\nmore\r\ntyped\r\n");
+
+    results.refuseLogEdit("cannot hold it");
+    results.restartLog();
+    EXPECT_NO_THROW(results.saveLog("log.txt"));
 }
 
 TEST_F(ResultsTest, RestartingTheLogLeavesOneLineAndRedrawsIt)

@@ -3,6 +3,7 @@
 // each window in its typical states, for people to look at:
 //   plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER
 #include "about/about_box.h"
+#include "app/plivor_app.h"
 #include "authoring/exercises.h"
 #include "authoring/list_import.h"
 #include "authoring/whole_file.h"
@@ -12,7 +13,6 @@
 #include "history/history_store.h"
 #include "import_preview/import_preview_dialog.h"
 #include "main/form1.h"
-#include "main/plivor_app.h"
 #include "progress/progress_window.h"
 #include "progress/retention_dialog.h"
 #include "results/form2.h"

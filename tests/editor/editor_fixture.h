@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/plivor_app.h"
 #include "editor/pliv_edit.h"
-#include "main/plivor_app.h"
 #include "support/test_platform.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"

@@ -102,7 +102,7 @@ TEST_F(HistoryRecorderTest, ARetryRecordsTheFilesOwnRecordNumbers)
         right ? answerRight() : answerWrong();
     }
     drill.next(); // the end
-    drill.retry(results.readWrongAnswerFile());
+    drill.retryWrongAnswers();
     for (int i = 0; i < 2; ++i) {
         drill.next();
         answerWrong();

@@ -1,43 +1,45 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes a header of a floor above it:
 #   data/ and drill/ include no Qt header and nothing of the toolkit, the
-#   history, authoring/, the editing or the windows;
+#   history, authoring/, the editing, the windows or the application;
 #   editing/ includes the standard library, data/ and itself, nothing else;
-#   history/ includes no Qt header and nothing of the toolkit, the editing or
-#   the windows;
+#   history/ includes no Qt header and nothing of the toolkit, the editing,
+#   the windows or the application;
 #   authoring/ includes no Qt header and nothing but data/ and itself;
-#   toolkit/ includes no window's header;
+#   toolkit/ includes nothing of the windows or the application;
 #   worksheet/, convert/ and import_preview/ include nothing of the toolkit,
-#   the drill, the history or the windows;
-#   the results window, the editor, the About box and the progress window
-#   include nothing of main/.
+#   the drill, the history, the windows or the application;
+#   no window (main/, results/, editor/, about/, progress/) includes another
+#   window or the application: only app/ knows every window.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(windows "main|results|editor|about|progress")
-set(qt_or_above "^#include <Q|^#include \"(toolkit|history|authoring|editing|${windows}|check)/")
-set(history_above "^#include <Q|^#include \"(toolkit|editing|${windows}|check)/")
-set(beside_data "^#include <Q|^#include \"(toolkit|drill|history|editing|class|speech|worksheet|convert|import_preview|${windows}|check)/")
-set(window "^#include \"(${windows})/")
-set(tool_above "^#include \"(toolkit|drill|history|speech|import_preview|${windows}|check)/")
-set(preview_above "^#include \"(toolkit|drill|history|speech|convert|${windows}|check)/")
-set(main_window "^#include \"main/")
+set(windows main results editor about progress)
+list(JOIN windows "|" any_window)
+set(qt_or_above "^#include <Q|^#include \"(toolkit|history|authoring|editing|${any_window}|app|check)/")
+set(history_above "^#include <Q|^#include \"(toolkit|editing|${any_window}|app|check)/")
+set(beside_data "^#include <Q|^#include \"(toolkit|drill|history|editing|class|speech|worksheet|convert|import_preview|${any_window}|app|check)/")
+set(window_or_app "^#include \"(${any_window}|app)/")
+set(tool_above "^#include \"(toolkit|drill|history|speech|import_preview|${any_window}|app|check)/")
+set(preview_above "^#include \"(toolkit|drill|history|speech|convert|${any_window}|app|check)/")
 
 set(forbidden_rules
   "data|${qt_or_above}"
   "drill|${qt_or_above}"
   "history|${history_above}"
   "authoring|${beside_data}"
-  "toolkit|${window}"
+  "toolkit|${window_or_app}"
   "worksheet|${tool_above}"
   "convert|${tool_above}"
-  "results|${main_window}"
-  "editor|${main_window}"
-  "about|${main_window}"
-  "progress|${main_window}"
   "import_preview|${preview_above}"
 )
+foreach(window IN LISTS windows)
+  set(others ${windows})
+  list(REMOVE_ITEM others ${window})
+  list(JOIN others "|" other_windows)
+  list(APPEND forbidden_rules "${window}|^#include \"(${other_windows}|app)/")
+endforeach()
 
 # Floors whose every include matches: a standard header, one of data/ or one
 # of the folder's own.

@@ -11,7 +11,15 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -396,6 +404,48 @@ TEST_F(DrillTest, OpenAfterAnAnswerKeepsTheAnswerUntilStart)
     EXPECT_EQ(form().Label8->caption(), "0");
     EXPECT_TRUE(form().ComboBox1->isEnabled());
     EXPECT_EQ(form().NEXT->caption(), "START");
+}
+
+// The question count is what the learner put into the box, by whatever route:
+// the box never completes it from its list ("3" is not "30").
+TEST(QuestionCountBox, TakesOnlyWhatIsEnteredByEveryRoute)
+{
+    const std::pair<const char*, std::function<void(QLineEdit*)>> routes[] = {
+        {"keys", [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_3); }},
+        {"input method",
+         [](QLineEdit* edit) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("3"));
+             QApplication::sendEvent(edit, &commit);
+         }},
+        {"paste",
+         [](QLineEdit* edit) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"accessibility",
+         [](QLineEdit* edit) {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+             accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(),
+                                                              QStringLiteral("3"));
+         }},
+    };
+    for (const auto& [name, enter] : routes) {
+        SCOPED_TRACE(name);
+        Program window;
+        window.openNumbered(5);
+        // The box would complete only what is entered while it has the focus.
+        QApplication::setActiveWindow(&window.form());
+        QLineEdit* edit = window.form().ComboBox1->lineEdit();
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+
+        enter(edit);
+
+        EXPECT_EQ(window.form().ComboBox1->textBytes(), "3");
+        EXPECT_EQ(window.drill().activeLines(), 34) << "three records in play";
+    }
 }
 
 } // namespace

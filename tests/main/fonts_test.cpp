@@ -3,12 +3,17 @@
 
 #include "main/form1.h"
 #include "toolkit/look.h"
+#include "toolkit/qt_platform.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QMenu>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,7 +99,7 @@ TEST_F(FontTest, ACancelledFontDialogChangesNothing)
         EXPECT_EQ(englishTexts()[i]->font(), before[i]);
 }
 
-TEST_F(FontTest, TheFontDialogOpensWithTheFontLastConfirmed)
+TEST_F(FontTest, TheFontDialogOpensOnTheFaceAndSizeTheEnglishTextsShow)
 {
     test.dialogs.fontAnswers.push_back(chosenFont());
     form().Font1->action()->trigger();
@@ -102,11 +107,49 @@ TEST_F(FontTest, TheFontDialogOpensWithTheFontLastConfirmed)
     form().Font1->action()->trigger();
 
     ASSERT_EQ(test.dialogs.fontRequests.size(), 2u);
+    // The layout's face, named as it is installed; 21 pixels are 16 points.
     const QFont& first = test.dialogs.fontRequests[0];
-    EXPECT_EQ(first.family(), look::layoutFace());
-    EXPECT_EQ(first.pixelSize(), 12);
-    EXPECT_FALSE(first.bold());
-    EXPECT_EQ(test.dialogs.fontRequests[1], chosenFont());
+    EXPECT_EQ(first.family(), QFontInfo(look::font(21, look::Bold)).family());
+    EXPECT_NE(first.family(), look::layoutFace());
+    EXPECT_EQ(first.pointSize(), 16);
+    EXPECT_TRUE(first.bold());
+    // The face confirmed, at the English size chosen since.
+    const QFont& second = test.dialogs.fontRequests[1];
+    EXPECT_EQ(second.family(), QStringLiteral("IPAGothic"));
+    EXPECT_TRUE(second.italic());
+    EXPECT_EQ(second.pointSize(), 12);
+}
+
+TEST_F(FontTest, OkInTheFontDialogWithoutAChangeLeavesTheEnglishTextsAsTheyAre)
+{
+    std::vector<QFontInfo> before;
+    for (QWidget* text : englishTexts())
+        before.emplace_back(text->font());
+    form().Font1->action()->trigger(); // cancelled: only asks
+    ASSERT_EQ(test.dialogs.fontRequests.size(), 1u);
+
+    // Qt's own dialog, opened on that font and confirmed at once.
+    QFont shownInDialog;
+    QTimer::singleShot(0, [&shownInDialog] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownInDialog = dialog->currentFont();
+        dialog->accept();
+    });
+    QtDialogs qtDialogs;
+    const std::optional<QFont> confirmed = qtDialogs.chooseFont(&form(), test.dialogs.fontRequests[0]);
+    ASSERT_TRUE(confirmed.has_value());
+    EXPECT_EQ(shownInDialog.family(), before[0].family());
+    EXPECT_EQ(shownInDialog.pointSize(), 16);
+
+    test.dialogs.fontAnswers.push_back(*confirmed);
+    form().Font1->action()->trigger();
+    for (size_t i = 0; i < before.size(); ++i) {
+        const QFontInfo after(englishTexts()[i]->font());
+        EXPECT_EQ(after.family(), before[i].family());
+        EXPECT_EQ(after.pixelSize(), before[i].pixelSize());
+        EXPECT_EQ(after.bold(), before[i].bold());
+    }
 }
 
 } // namespace

@@ -110,6 +110,7 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  結果 (&R)"),
         QStringLiteral("  自動再生停止"),
         QStringLiteral("  リスト順"),
+        QStringLiteral("  毎回並べ替える"),
         QStringLiteral("  学習の記録をとらない"),
         QStringLiteral("  閉じる(&C)"),
         QStringLiteral("  学習の記録 (&L)"),
@@ -148,6 +149,24 @@ TEST_F(WindowTest, ListOrderAndAutoPlayStopToggle)
     form().N4->action()->trigger();
     EXPECT_TRUE(form().N3->checked());
     EXPECT_FALSE(form().N4->checked());
+}
+
+TEST_F(WindowTest, DealingAfreshIsOffAtFirstAndRememberedForTheNextRun)
+{
+    EXPECT_FALSE(form().N6->checked());
+    EXPECT_FALSE(drill().dealsAfresh());
+    form().N6->action()->trigger();
+    EXPECT_TRUE(form().N6->checked());
+    EXPECT_TRUE(drill().dealsAfresh());
+
+    PlivorApp nextRun(test.platform, PlivorApp::Start::AllWindows, history);
+    EXPECT_TRUE(nextRun.Form1->N6->checked());
+    EXPECT_TRUE(nextRun.drill.dealsAfresh());
+    nextRun.Form1->N6->action()->trigger();
+    EXPECT_FALSE(nextRun.drill.dealsAfresh());
+
+    PlivorApp thirdRun(test.platform, PlivorApp::Start::AllWindows, history);
+    EXPECT_FALSE(thirdRun.Form1->N6->checked());
 }
 
 TEST_F(WindowTest, VerHelpAndEditShowTheirWindows)

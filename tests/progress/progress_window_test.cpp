@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -119,6 +120,43 @@ TEST_F(ProgressWindow, DrillsExactlyTheChosenRowsThroughTheRetry)
     program.click(program.form().NEXT);
     EXPECT_EQ(column(window, 2), (std::vector<std::string>{"3 / 4", "2 / 4", "1 / 3"}));
     EXPECT_EQ(window.chart()->shownPoints().back().percent, 100);
+}
+
+TEST_F(ProgressWindow, DrillsTheChosenRowsOfAFileThatIsNotOpenAsItsOwn)
+{
+    program.openNumbered(3);
+    drillOn(0, {false, true, false});
+    const std::string numbered = program.folder.file("numbered.plv");
+    program.open(program.writeQuestionFile("other.plv", "Other", {numberedRecord(7)}));
+    program.click(program.form().NEXT);
+    ASSERT_TRUE(program.form().Btn7->isEnabled());
+
+    TProgressWindow& window = openWindow();
+    ASSERT_EQ(window.shownFile(), numbered);
+    ASSERT_EQ(window.MissedTable->rowCount(), 2);
+    choose(window, {0, 1});
+    window.DrillButton->performClick();
+
+    // The question of the other file is put away; the retry starts with START.
+    EXPECT_EQ(program.drill().fileName(), numbered);
+    EXPECT_EQ(program.drill().questionList().count(), 1 + 2 * 11);
+    EXPECT_FALSE(program.form().Btn7->isEnabled());
+    EXPECT_EQ(program.form().NEXT->caption(), "START");
+    EXPECT_TRUE(program.form().NEXT->isEnabled());
+    EXPECT_EQ(program.form().Label3->caption(), "Plivor   " + sjis("よく間違える文 - numbered"));
+    EXPECT_EQ(toDisplay(program.form().caption()), QStringLiteral(" Kavri Rura - やり直し"));
+
+    program.test.clock.milliseconds = FirstDay + Day;
+    program.click(program.form().NEXT);
+    program.answerRight();
+    program.click(program.form().NEXT);
+    program.answerRight();
+    program.click(program.form().NEXT);
+    EXPECT_EQ(column(window, 2), (std::vector<std::string>{"1 / 2", "1 / 2"}));
+    std::vector<std::string> numbers = column(window, 0);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(program.drill().questionList().count(), 1 + 3 * 11) << "the file is back";
 }
 
 TEST_F(ProgressWindow, ExportsTheTableAsAQuestionFile)

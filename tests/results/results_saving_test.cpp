@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_window_fixture.h"
 
+#include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <filesystem>
@@ -66,6 +72,73 @@ TEST_F(ResultsSavingTest, SavesWhatTheBoxHoldsUnderTheNameAsTyped)
         EXPECT_EQ(readBytes(path), expected[i]);
     }
     EXPECT_TRUE(test.errors.texts.isEmpty());
+}
+
+// The learner may edit the log; each edit reaches the results as it is made,
+// whichever way the text came into the box.
+TEST(ResultsLogEdits, ReachTheResultsAsTheyAreMadeByEveryRoute)
+{
+    const std::pair<const char*, std::function<void(TMemo*)>> routes[] = {
+        {"keys", [](TMemo* memo) { typeText(memo, QStringLiteral("よし")); }},
+        {"input method",
+         [](TMemo* memo) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("よし"));
+             QApplication::sendEvent(memo, &commit);
+         }},
+        {"paste",
+         [](TMemo* memo) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("よし"));
+             QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"accessibility",
+         [](TMemo* memo) {
+             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+             const int end = accessible->textInterface()->characterCount();
+             accessible->editableTextInterface()->insertText(end, QStringLiteral("よし"));
+         }},
+    };
+    for (const auto& [name, enter] : routes) {
+        SCOPED_TRACE(name);
+        TestPlatform test;
+        PlivorApp app(test.platform);
+        app.results.appendToLog({"2026/12/15  13:14:15", ""});
+        app.Form2->Memo1->moveCursor(QTextCursor::End);
+
+        enter(app.Form2->Memo1);
+
+        EXPECT_EQ(app.results.logLines().toVector(), (std::vector<std::string>{"2026/12/15  13:14:15", sjis("よし")}));
+    }
+}
+
+TEST_F(ResultsSavingTest, TextCodePage932CannotHoldStopsTheSavingOfTheLogNotTheDrill)
+{
+    app.results.appendToLog({"entry"});
+    form2.Memo1->moveCursor(QTextCursor::End);
+    typeText(form2.Memo1, QStringLiteral("\U0001F600"));
+    openNumbered(1);
+    Program::click(form().NEXT);
+    answerRight();
+    EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join(' ').toStdString();
+    EXPECT_TRUE(form2.Memo1->toPlainText().endsWith(QStringLiteral("   Answer 1 is right.\n")));
+    EXPECT_EQ(app.results.logLines().count(), 6) << "the entry, the header and the answer";
+
+    const std::string path = folder.file("log.txt");
+    test.dialogs.saveAnswers.push_back(path);
+    click(kSaveButtons[0]);
+    ASSERT_EQ(test.errors.texts.size(), 1);
+    EXPECT_TRUE(test.errors.texts[0].contains(QStringLiteral("保存できません"))) << test.errors.texts[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // The character taken out again, the log is saved as the box shows it.
+    form2.Memo1->moveCursor(QTextCursor::Start);
+    form2.Memo1->moveCursor(QTextCursor::EndOfLine);
+    QTest::keyClick(form2.Memo1, Qt::Key_Backspace);
+    test.dialogs.saveAnswers.push_back(path);
+    click(kSaveButtons[0]);
+    EXPECT_EQ(test.errors.texts.size(), 1);
+    EXPECT_EQ(readBytes(path),
+              "entry\r\n2026/12/15  13:14:15\r\n\r\n" + sjis(" ○ 問題1") + "\r\n   Answer 1 is right.\r\n\r\n");
 }
 
 TEST_F(ResultsSavingTest, CancellingWritesNothing)

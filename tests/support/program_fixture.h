@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "main/plivor_app.h"
+#include "app/plivor_app.h"
 #include "support/records.h"
 #include "support/test_platform.h"
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: what it answers by itself, and a question file
 // named on it opened as OPEN opens the file chosen in its dialog.
-#include "main/command_line.h"
+#include "app/command_line.h"
 #include "main/form1.h"
+#include "results/form2.h"
 #include "support/program_fixture.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
@@ -70,7 +71,7 @@ TEST(CommandLineFile, OpensLikeAConfirmedOpenDialog)
     session.writeQuestionFile("lessons/one.plv", sjis("第一課"), {numberedRecord(1), numberedRecord(2)});
     const std::string expectedPath = session.folder.file("lessons/one.plv");
 
-    openFromCommandLine(session.form(), session.test.errors, QStringLiteral("lessons/one.plv"));
+    openFromCommandLine(session.app, session.test.errors, QStringLiteral("lessons/one.plv"));
 
     EXPECT_TRUE(session.test.errors.texts.isEmpty()) << session.test.errors.texts.join('\n').toStdString();
     EXPECT_EQ(session.form().caption(), sjis(" Kavri Rura - 第一課"));
@@ -83,6 +84,21 @@ TEST(CommandLineFile, OpensLikeAConfirmedOpenDialog)
     EXPECT_TRUE(session.test.dialogs.openRequests.empty()) << "no dialog is shown";
 }
 
+TEST(CommandLineFile, IsStampedInTheLogWithTheClockNotTheClockLabelsFirstCaptions)
+{
+    // As the program starts: the results window just built, its clock not yet ticked.
+    ScopedTempDir folder;
+    TestPlatform test;
+    PlivorApp app(test.platform, PlivorApp::Start::MainWindowFirst);
+    writeBytes(folder.file("one.plv"), questionFile("One", {numberedRecord(1)}));
+
+    openFromCommandLine(app, test.errors, QStringLiteral("one.plv"));
+
+    EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join('\n').toStdString();
+    EXPECT_EQ(app.results.logLines().toVector(), (std::vector<std::string>{"2026/12/15  13:14:15", ""}));
+    EXPECT_EQ(app.Form2->Label2->caption(), "2026/12/15");
+}
+
 TEST(CommandLineFile, AFileThatCannotBeOpenedIsReportedAndTheWindowStaysAsItWas)
 {
     for (const char* name : {"missing.plv", "a folder"}) {
@@ -90,7 +106,7 @@ TEST(CommandLineFile, AFileThatCannotBeOpenedIsReportedAndTheWindowStaysAsItWas)
         Program session;
         std::filesystem::create_directory(session.folder.file("a folder"));
 
-        openFromCommandLine(session.form(), session.test.errors, QString::fromUtf8(name));
+        openFromCommandLine(session.app, session.test.errors, QString::fromUtf8(name));
 
         ASSERT_EQ(session.test.errors.texts.size(), 1);
         EXPECT_TRUE(session.test.errors.texts.constFirst().contains(QString::fromUtf8(name)))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main/command_line.h"
-#include "main/module_path.h"
-#include "main/program_start.h"
+#include "app/command_line.h"
+#include "app/module_path.h"
+#include "app/program_start.h"
 #include "toolkit/background_sound.h"
 #include "toolkit/qt_platform.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's copy of the installed samples, and where the program begins.
-#include "main/learner_folder.h"
+#include "app/learner_folder.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning_history.h"
 
+#include "app/module_path.h"
 #include "history/review_days.h"
 #include "history/review_drill.h"
-#include "main/module_path.h"
 #include "progress/due_chart.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"

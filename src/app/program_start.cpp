@@ -2,11 +2,11 @@
 #include "program_start.h"
 
 #include "about/program_icon.h"
+#include "app/command_line.h"
+#include "app/learner_folder.h"
+#include "app/module_path.h"
+#include "app/plivor_app.h"
 #include "history/history_places.h"
-#include "main/command_line.h"
-#include "main/learner_folder.h"
-#include "main/module_path.h"
-#include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
 #include "toolkit/deferred_icon_style.h"
 #include "toolkit/help_window.h"
@@ -47,7 +47,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     afterFirstPaint(*app.Form1, [&] {
         app.createOtherWindows();
         if (!fileToOpen.isEmpty())
-            openFromCommandLine(*app.Form1, errors, fileToOpen);
+            openFromCommandLine(app, errors, fileToOpen);
     });
     if (whenShown)
         whenShown(*app.Form1);

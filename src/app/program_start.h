@@ -11,7 +11,7 @@ class Sound;
 
 // The program's start after the application object exists: its name, help
 // file, fonts and icon, Qt's own texts in Japanese, the learner's copy of the
-// installed samples (main/learner_folder.h), the real platform with the given
+// installed samples (app/learner_folder.h), the real platform with the given
 // sound, the main window centred and shown, and the other three windows right
 // after its first paint. Then the message loop runs until the main
 // window closes; its exit code is returned.

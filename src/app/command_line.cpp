@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
-#include "main/form1.h"
+#include "app/plivor_app.h"
 #include "toolkit/handler_guard.h"
 #include "toolkit/qt_platform.h"
 
@@ -45,7 +45,14 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
     return CommandLine{std::nullopt, files.value(0)};
 }
 
-void openFromCommandLine(TForm1& mainWindow, ErrorSink& errors, const QString& file)
+void openFromCommandLine(PlivorApp& app, ErrorSink& errors, const QString& file)
 {
-    HandlerGuard(errors).run([&] { mainWindow.openQuestionFile(acceptChosenFile(file)); });
+    HandlerGuard(errors).run([&] {
+        // The results window's clock has not ticked yet at start: read it
+        // now, so that the opening is stamped with the time, not with the
+        // clock labels' first captions.
+        app.createOtherWindows();
+        app.Form2->Timer1Timer();
+        app.drill.open(acceptChosenFile(file));
+    });
 }

@@ -7,7 +7,7 @@
 #include <ostream>
 
 class ErrorSink;
-class TForm1;
+class PlivorApp;
 
 // The program's command line: plivor [--help] [--version] [FILE].
 struct CommandLine {
@@ -24,6 +24,6 @@ struct CommandLine {
 CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
 // Opens the file named on the command line as OPEN opens a file whose dialog
-// has been confirmed; a file that cannot be opened is shown in the error box
-// and the program goes on.
-void openFromCommandLine(TForm1& mainWindow, ErrorSink& errors, const QString& file);
+// has been confirmed, the clock read first; a file that cannot be opened is
+// shown in the error box and the program goes on.
+void openFromCommandLine(PlivorApp& app, ErrorSink& errors, const QString& file);

@@ -2,22 +2,26 @@
 #pragma once
 
 #include "about/about_box.h"
+#include "app/learning_history.h"
+#include "app/platform_drill_devices.h"
 #include "drill/drill.h"
 #include "drill/results.h"
 #include "editor/pliv_edit.h"
 #include "main/form1.h"
-#include "main/learning_history.h"
-#include "main/platform_drill_devices.h"
+#include "main/main_window_links.h"
 #include "results/form2.h"
 
 #include <memory>
+#include <string>
 
 // The application object: owns the drill and the results of the run, creates
-// the four windows once, in their order, and hands each what it talks to.
-// Tests create a fresh one per test.
-class PlivorApp {
+// the four windows once, in their order, and links the main window to the
+// others (which never include one another). Tests create a fresh one per test.
+class PlivorApp : private MainWindowLinks {
     Platform& platform_;
     PlatformDrillDevices devices_;
+    // The settings file, which also holds the history's switch.
+    std::string settingsFile_;
 
 public:
     enum class Start {
@@ -32,7 +36,7 @@ public:
     // The history lies in the user's folders unless the setup says otherwise.
     explicit PlivorApp(Platform& platform, Start start = Start::AllWindows,
                        HistorySetup history = HistorySetup::forUser());
-    ~PlivorApp();
+    ~PlivorApp() override;
 
     // The About box, the results window and the editor, in that order; does
     // nothing once they exist.
@@ -46,4 +50,18 @@ public:
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TPlivEdit> PlivEdit;
+
+private:
+    // MainWindowLinks
+    void showAboutBox() override;
+    void showResults() override;
+    void showEditor() override;
+    void showHistory() override;
+    bool historyRecording() const override;
+    void setHistoryRecording(bool on) override;
+    void startReview() override;
+    void askRetention() override;
+    void setDealAfresh(bool on) override;
+    bool mayEnd() override;
+    void ending() override;
 };

@@ -3,8 +3,8 @@
 // must still be there the moment anything needs them.
 #include "support/program_fixture.h"
 
-#include "main/plivor_app.h"
-#include "main/program_start.h"
+#include "app/plivor_app.h"
+#include "app/program_start.h"
 #include "support/test_platform.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_memo.h"
