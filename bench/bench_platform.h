@@ -34,6 +34,9 @@ public:
     bool askToReplaceFile(QWidget*, const QString&) override { return true; }
     bool askToDelete(QWidget*, const QString&) override { return true; }
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
+    bool runDialog(QDialog&) override { return false; }
+    bool choosePrinter(QWidget*, QPrinter&, int) override { return false; }
+    void inform(QWidget*, const QString&) override {}
 };
 
 // Work shown as going on, never cancelled.

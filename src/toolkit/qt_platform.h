@@ -20,6 +20,9 @@ public:
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
     bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
+    bool runDialog(QDialog& dialog) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
+    void inform(QWidget* parent, const QString& text) override;
 
 private:
     QString learnerFolder_;
