@@ -7,6 +7,7 @@
 #include "file_bench.h"
 #include "generated_file.h"
 #include "history_bench.h"
+#include "review_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
 #include "toolkit/look.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
         ok &= benchEditorCommands(big);
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
+        ok &= benchReviews(folder);
         ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
     }
 

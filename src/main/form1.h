@@ -90,6 +90,8 @@ public:
     TMenuItem* N5; // checked: no learning history
     TMenuItem* Close1;
     TMenuItem* History1; // the progress window
+    TMenuItem* Review1; // today's review
+    TMenuItem* Retention1; // the retention dialog
     TMenuItem* Edit1;
     TMenuItem* Edit2;
     TMenuItem* Font2;
