@@ -37,7 +37,6 @@ public:
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
     bool runDialog(QDialog&) override { return false; }
     bool choosePrinter(QWidget*, QPrinter&, int) override { return false; }
-    void inform(QWidget*, const QString&) override {}
 };
 
 // Work shown as going on, never cancelled.

@@ -60,8 +60,6 @@ public:
     // The print dialog for a document of so many pages: sets the printer up
     // as chosen (printer, pages, copies); false when cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) = 0;
-    // A message with an information icon and one OK button.
-    virtual void inform(QWidget* parent, const QString& text) = 0;
 };
 
 class Sound {

@@ -171,11 +171,6 @@ bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer, int pageCount)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtDialogs::inform(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
-}
-
 void DesktopShell::open(const std::string& target)
 {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(target)));

@@ -23,7 +23,6 @@ public:
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
     bool runDialog(QDialog& dialog) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
-    void inform(QWidget* parent, const QString& text) override;
 
 private:
     QString learnerFolder_;

@@ -128,12 +128,6 @@ bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer, int pageCount)
     return true;
 }
 
-void ScriptedDialogs::inform(QWidget*, const QString& text)
-{
-    informations << text;
-    log_.add("information");
-}
-
 void RecordingSound::playCue(const std::string& fileName)
 {
     cues.push_back(fileName);

@@ -38,7 +38,6 @@ public:
     // The next of printAnswers: a path makes the chosen printer print into
     // that PDF file.
     bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
-    void inform(QWidget* parent, const QString& text) override;
 
     // Answers given in order; a dialog with no answer left is cancelled.
     std::deque<std::optional<std::string>> openAnswers;
@@ -63,7 +62,6 @@ public:
     std::vector<int> progressSteps; // every setDone, in order
     QStringList dialogTitles; // of the dialogs run
     std::vector<int> printPageCounts;
-    QStringList informations;
 
 private:
     EventLog& log_;
