@@ -24,11 +24,13 @@
 #include "toolkit/t_menu_item.h"
 #include "worksheet/worksheet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <filesystem>
 #include <iostream>
@@ -193,6 +195,13 @@ int main(int argc, char** argv)
 
     saveImportPreview(folder.file("sample-list.txt"), out);
     saveWorksheetPage(folder.file("sample.plv"), out);
+
+    // The sample list added through the editor's own command.
+    test.dialogs.openAnswers.push_back(folder.file("sample-list.txt"));
+    test.dialogs.dialogActions.push_back(
+        [](QDialog& dialog) { dynamic_cast<ImportPreviewDialog&>(dialog).AddButton->click(); });
+    editor.ImportListItem->action()->trigger();
+    save(&editor, out, QStringLiteral("editor-imported"));
 
     form.Retention1->performClick();
     save(app.history.retentionDialog(), out, QStringLiteral("retention"));
