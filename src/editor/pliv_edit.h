@@ -83,7 +83,7 @@ public:
     TButton* DeleteButton; // 削除: takes the record on screen out of the file
     QLabel* VoiceVerdictLabel; // whether the voice file the record names can be played
 
-    // The voice strip below it.
+    // The voice strip at the bottom.
     TButton* MakeVoiceButton; // 音声作成: a voice for the record on screen
     TButton* MakeAllVoicesButton; // 全問の音声作成: voices for every record without one
     QComboBox* VoiceAccentBox; // US or UK English

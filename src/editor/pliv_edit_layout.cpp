@@ -189,7 +189,7 @@ void TPlivEdit::createCheckStrip()
     keepOutOfTabOrder(DeleteButton);
 }
 
-// Below the check strip: the voice commands, the voice and the speed they speak
+// At the very bottom: the voice commands, the voice and the speed they speak
 // with, and whether the record's voice file can be played. Nothing here takes
 // a place in the tab order.
 void TPlivEdit::createVoiceStrip()
