@@ -282,12 +282,17 @@ TEST_F(EditorMaterialTest, MoodleQuestionsAreWrittenAsWellFormedXmlWithTheVoiceE
 
 TEST_F(EditorMaterialTest, AFileWithoutAnAnswerableRecordHandsOutNothing)
 {
+    const auto refusesEveryHandout = [&](const char* file) {
+        SCOPED_TRACE(file);
+        for (TMenuItem* command : {editor.WorksheetPdfItem, editor.PrintItem, editor.MoodleItem}) {
+            test.errors.texts.clear();
+            command->action()->trigger();
+            EXPECT_EQ(errors(), "この問題ファイルには解答できる問題がありません。何も書き出していません");
+        }
+    };
+    refusesEveryHandout("a new file, with its empty record");
     open(questionFile(2));
-    for (TMenuItem* command : {editor.WorksheetPdfItem, editor.PrintItem, editor.MoodleItem}) {
-        test.errors.texts.clear();
-        command->action()->trigger();
-        EXPECT_EQ(errors(), "この問題ファイルには解答できる問題がありません。何も書き出していません");
-    }
+    refusesEveryHandout("records no answer matches");
     EXPECT_TRUE(test.dialogs.saveRequests.empty());
     EXPECT_TRUE(test.dialogs.printPageCounts.empty());
 }
