@@ -35,6 +35,8 @@ public:
     void inform(QWidget*, const QString&) override {}
     bool askToDelete(QWidget*, const QString&) override { return true; }
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
+    bool runDialog(QDialog&) override { return false; }
+    bool choosePrinter(QWidget*, QPrinter&, int) override { return false; }
 };
 
 // Work shown as going on, never cancelled.

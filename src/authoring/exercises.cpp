@@ -13,6 +13,12 @@ Exercises readExercises(const LineList& questionFile)
     for (int record = 0; record < question::quizRecordCount(questionFile.count()); ++record) {
         const auto field = [&](int offset) { return questionFile.get(question::lineOf(record, offset)); };
         const answerability::RecordText parts = answerability::quizParts(field);
+        // The quiz takes an empty answer to an empty sentence as right, but
+        // on paper or in Moodle there would be nothing to put in order.
+        if (parts.english.empty()) {
+            result.faults.push_back({record + 1, "英文がありません"});
+            continue;
+        }
         const std::optional<std::vector<std::string>> order = answerability::pressingOrder(parts);
         if (!order) {
             result.faults.push_back({record + 1, answerability::check(parts).reason});

@@ -34,8 +34,8 @@ struct Exercises {
     std::vector<ExerciseFault> faults; // records left out, with the reason
 };
 
-// Every record the quiz poses; one that no answer can match is left out with
-// the answerability check's reason.
+// Every record the quiz poses; one without an English sentence, or one that
+// no answer can match, is left out with the reason.
 Exercises readExercises(const LineList& questionFile);
 
 // The last piece as it reads on its own: " morning." gives "morning.".

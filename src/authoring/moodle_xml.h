@@ -24,6 +24,11 @@ struct MoodleExport {
 // throws a ToolkitError saying why it cannot be read.
 using VoiceReader = std::function<std::string(const std::string& voiceName)>;
 
+// The voices of a question file where the quiz finds them: beside the file,
+// or at the whole path a name gives. A file never saved (an empty path) has
+// none beside it.
+VoiceReader voicesBeside(const std::string& questionFile);
+
 // The questions of the exercises, in a category of the given name (UTF-8; the
 // import takes it when told to take categories from the file). Each question's
 // text is the Japanese sentence, its voice (embedded) and the opening words;

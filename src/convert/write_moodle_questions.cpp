@@ -3,30 +3,9 @@
 #include "convert_steps.h"
 
 #include "authoring/moodle_xml.h"
-#include "authoring/whole_file.h"
-#include "data/cp932.h"
 #include "data/durable_file.h"
 #include "data/program_error.h"
-#include "data/voice_names.h"
 #include "question_file_input.h"
-
-#include <filesystem>
-
-namespace {
-
-// A voice lies beside its question file, as the quiz finds it.
-authoring::VoiceReader voicesBeside(const std::string& questionFile)
-{
-    return [questionFile](const std::string& voiceName) {
-        const std::string path = voice_names::voicePath(questionFile, cp932::toUtf8(voiceName));
-        std::error_code ignored;
-        if (!std::filesystem::exists(path, ignored))
-            throw ToolkitError("見つかりません");
-        return authoring::readWholeFile(path);
-    };
-}
-
-} // namespace
 
 int writeMoodleQuestions(const ConvertOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -34,8 +13,8 @@ int writeMoodleQuestions(const ConvertOptions& options, std::ostream& out, std::
     const std::optional<QuestionFileInput> input = readQuestionFileInput(path, err);
     if (!input)
         return 2;
-    authoring::MoodleExport result =
-        authoring::moodleQuizXml(input->exercises, options.category.value_or(input->title), voicesBeside(path));
+    authoring::MoodleExport result = authoring::moodleQuizXml(input->exercises, options.category.value_or(input->title),
+                                                              authoring::voicesBeside(path));
     reportFaults(path, result.faults, err);
     if (result.questionCount == 0) {
         err << path << ": Moodle の問題にできる問題がありません。何も書き出していません\n";

@@ -71,6 +71,13 @@ public:
     // or the new last one, comes to the screen. The last record left gives way
     // to an empty one, as in a new file.
     void deleteRecord();
+    // Whole records made elsewhere (a list imported) after the last whole
+    // record, the first of them shown; the lines of an incomplete last record
+    // stay after them. A file whose only record is empty (a new file's) gets
+    // them in its place, and a file without a title takes titleIfNone.
+    // Returns the number (from 0) of the first record added; no records
+    // change nothing.
+    int appendRecords(const std::vector<RecordTexts>& records, const std::string& titleIfNone);
 
     // --- Text typed into the record boxes and not yet stored. (A title typed
     // and not stored is dropped by the next showing, as it always was.)
@@ -108,8 +115,8 @@ public:
     std::optional<NamedVoice> voiceNamedBy(const std::string& japaneseLine) const;
     // The name the voice of the record (from 0) gets when it names none.
     std::string voiceNameFor(int record) const;
-    // Complete records with an English line and no voice name.
-    std::vector<int> recordsWithoutVoice() const;
+    // Complete records, from this one on, with an English line and no voice name.
+    std::vector<int> recordsWithoutVoice(int firstRecord = 0) const;
     // Voices lie beside the question file: throws, saying so, while the file
     // was never saved.
     void requireSavedFile() const;
@@ -156,7 +163,9 @@ private:
     int32_t lastRecordStart() const;
     // True when lines were added.
     bool padToOneRecord();
-    bool recordOnScreenIsEmpty() const;
+    // A complete record, from this line on, whose lines are all empty.
+    bool recordIsEmpty(int32_t firstLine) const;
+    bool recordOnScreenIsEmpty() const { return recordIsEmpty(position_); }
     static void refuseEmptyRecord(const RecordTexts& boxes);
     static void write(EditingScreen::BoxText& box, const std::string& text);
 

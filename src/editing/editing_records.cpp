@@ -15,13 +15,12 @@ void Editing::refuseEmptyRecord(const RecordTexts& boxes)
         throw ToolkitError("空の問題は登録できません。和文や英文を入力してください。");
 }
 
-// A complete record whose lines are all empty, as a new file has one.
-bool Editing::recordOnScreenIsEmpty() const
+bool Editing::recordIsEmpty(int32_t firstLine) const
 {
-    if (position_ + RecordLines > lines_.count())
+    if (firstLine + RecordLines > lines_.count())
         return false;
     for (int field = 0; field < RecordLines; ++field)
-        if (!lines_.view(position_ + field).empty())
+        if (!lines_.view(firstLine + field).empty())
             return false;
     return true;
 }
@@ -100,6 +99,32 @@ void Editing::deleteRecord()
         unanswerable_.checkAll();
     position_ = std::min(position_, lastRecordStart());
     showRecord();
+}
+
+int Editing::appendRecords(const std::vector<RecordTexts>& records, const std::string& titleIfNone)
+{
+    const int wholeRecords = question::quizRecordCount(lines_.count());
+    if (records.empty())
+        return wholeRecords;
+    const Operation operation(*this);
+    changedSinceSave_ = true;
+    if (lines_.view(0).empty())
+        lines_.set(0, titleIfNone);
+    int first = wholeRecords;
+    if (wholeRecords == 1 && recordIsEmpty(question::lineOf(0, 0))) {
+        for (int field = 0; field < RecordLines; ++field)
+            lines_.remove(1);
+        first = 0;
+    }
+    // Before the lines of an incomplete last record, if there are any.
+    const int firstLine = question::lineOf(first, 0);
+    int line = firstLine;
+    for (const RecordTexts& record : records)
+        for (const std::string& text : record)
+            lines_.insert(line++, text);
+    unanswerable_.linesAppended(firstLine);
+    goToRecord(first);
+    return first;
 }
 
 void Editing::storeTypedText(const RecordTexts& boxes)

@@ -35,11 +35,11 @@ std::string Editing::voiceNameFor(int record) const
     return voice_names::derivedName(fileName_, record + 1);
 }
 
-std::vector<int> Editing::recordsWithoutVoice() const
+std::vector<int> Editing::recordsWithoutVoice(int firstRecord) const
 {
     std::vector<int> records;
     const int complete = question::quizRecordCount(lines_.count());
-    for (int record = 0; record < complete; ++record) {
+    for (int record = firstRecord; record < complete; ++record) {
         const bool hasVoice = question::cutJapanese(japaneseLineOf(lines_, record)).hasVoice();
         if (!hasVoice && !lines_.view(question::lineOf(record, question::English)).empty())
             records.push_back(record);

@@ -4,6 +4,7 @@
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"
 #include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -13,6 +14,7 @@ TPlivEdit::TPlivEdit(Platform& platform) : TForm(platform, "PlivEdit  ")
     createControls();
     createCheckStrip();
     createVoiceStrip();
+    createMenu();
     setFixedClientSize(671, 363 + kCheckStripHeight + kVoiceStripHeight);
     centreOnScreen();
     bindHandlers();
@@ -55,6 +57,10 @@ void TPlivEdit::bindHandlers()
     bind(DeleteButton, [this] { DeleteClick(); }); // 削除
     bind(MakeVoiceButton, [this] { MakeVoiceClick(); }); // 音声作成
     bind(MakeAllVoicesButton, [this] { MakeAllVoicesClick(); }); // 全問の音声作成
+    bind(ImportListItem, [this] { ImportListClick(); }); // 教材 → 一覧の取り込み
+    bind(WorksheetPdfItem, [this] { WorksheetPdfClick(); }); // 教材 → プリントを PDF に
+    bind(PrintItem, [this] { PrintClick(); }); // 教材 → プリントを印刷
+    bind(MoodleItem, [this] { MoodleClick(); }); // 教材 → Moodle 用 XML
     connect(Edit2, &QLineEdit::textChanged, this, [this] {
         if (!drawingBoxes_)
             showVoiceVerdict();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "authoring/exercises.h"
 #include "editing/editing.h"
 #include "toolkit/t_form.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -16,6 +18,7 @@ class QSpinBox;
 class TButton;
 class TEdit;
 class TLabel;
+class TMenuItem;
 
 // The question editor's window: one record of the edited question file at a
 // time, in edit boxes. A click becomes one operation of the Editing it holds,
@@ -86,6 +89,13 @@ public:
     QComboBox* VoiceAccentBox; // US or UK English
     QSpinBox* VoiceSpeedBox; // words per minute
 
+    // The menu bar: teaching material, lists in and handouts out.
+    TMenuItem* MaterialMenu; // 教材
+    TMenuItem* ImportListItem; // 一覧の取り込み: records from a list of sentence pairs
+    TMenuItem* WorksheetPdfItem; // プリントを PDF に: the records as a worksheet in a PDF file
+    TMenuItem* PrintItem; // プリントを印刷: the worksheet through the print dialog
+    TMenuItem* MoodleItem; // Moodle 用 XML: the records as Moodle ordering questions
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -98,6 +108,7 @@ private:
     void createControls();
     void createCheckStrip();
     void createVoiceStrip();
+    void createMenu();
     void bindHandlers();
 
     // The one place where the controls follow the Editing.
@@ -123,9 +134,29 @@ private:
     // Voices
     void MakeVoiceClick();
     void MakeAllVoicesClick();
+    // Voices for these records, one after another off the GUI thread.
+    void makeVoices(const std::vector<int>& records);
     // False when the voice file exists and the author keeps it.
     bool mayWriteVoice(const std::string& path);
     void nameVoice(const Editing::VoicePlan& plan);
+
+    // Teaching material
+    void ImportListClick();
+    // Voices for the records a list added, from the first of them.
+    void makeImportedVoices(int firstRecord);
+    void WorksheetPdfClick();
+    void PrintClick();
+    void MoodleClick();
+    // The records the quiz can answer, as exercises to hand out; throws when
+    // there are none.
+    authoring::Exercises exercisesToHandOut() const;
+    // The file's title line, or its name, or a word for a file never saved; UTF-8.
+    std::string materialTitle() const;
+    // Where a file written from the question file is proposed: beside it, with
+    // this extension.
+    std::string besideQuestionFile(const std::string& extension) const;
+    // Tells the author which records were left out of what was written.
+    void reportLeftOut(const std::vector<authoring::ExerciseFault>& faults);
 
     // The record boxes in the order of the record's fields.
     std::array<TEdit*, question::RecordLines> recordBoxes() const;

@@ -9,10 +9,12 @@
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"
 #include "toolkit/t_label.h"
+#include "toolkit/t_menu_item.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -228,4 +230,17 @@ void TPlivEdit::createVoiceStrip()
         control->setFont(look::font(kLabelPixels));
         keepOutOfTabOrder(control);
     }
+}
+
+// Above the boxes: the teaching material made from the file and put into it.
+void TPlivEdit::createMenu()
+{
+    MaterialMenu = new TMenuItem(menuBar(), sjis("教材(&E)"), true);
+    const auto item = [this](const char* utf8Caption) {
+        return new TMenuItem(MaterialMenu->submenu(), sjis(utf8Caption), false);
+    };
+    ImportListItem = item("一覧の取り込み (&I)...");
+    WorksheetPdfItem = item("プリントを PDF に (&P)...");
+    PrintItem = item("プリントを印刷 (&R)...");
+    MoodleItem = item("Moodle 用 XML (&M)...");
 }

@@ -27,13 +27,17 @@ void TPlivEdit::MakeVoiceClick()
     platform().sound.playVoice();
 }
 
-// 全問の音声作成: every record that names no voice yet, one after another off
-// the GUI thread. A cancel stops before the next record, so every record is
-// either done completely or untouched.
+// 全問の音声作成: every record that names no voice yet.
 void TPlivEdit::MakeAllVoicesClick()
 {
     editing_.requireSavedFile();
-    const std::vector<int> records = editing_.recordsWithoutVoice();
+    makeVoices(editing_.recordsWithoutVoice());
+}
+
+// A cancel stops before the next record, so every record is either done
+// completely or untouched.
+void TPlivEdit::makeVoices(const std::vector<int>& records)
+{
     if (records.empty()) {
         showVerdict(VoiceVerdictLabel, "音声のない問題はありません", VerdictTone::Plain);
         return;

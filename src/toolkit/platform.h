@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class QDialog;
+class QPrinter;
 class QWidget;
 
 // The seams between the windows and the platform. The program runs with the
@@ -52,6 +54,12 @@ public:
     // Shows the progress of a piece of work of so many steps until the
     // returned object goes.
     virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) = 0;
+    // Runs a dialog the window has built, modal, until it is closed; true
+    // when it was accepted.
+    virtual bool runDialog(QDialog& dialog) = 0;
+    // The print dialog for a document of so many pages: sets the printer up
+    // as chosen (printer, pages, copies); false when cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) = 0;
 };
 
 class Sound {

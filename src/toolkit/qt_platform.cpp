@@ -14,6 +14,7 @@
 #include <QFontDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QUrl>
 
@@ -156,6 +157,18 @@ private:
 std::unique_ptr<Progress> QtDialogs::showProgress(QWidget* parent, const QString& label, int steps)
 {
     return std::make_unique<ProgressBox>(parent, label, steps);
+}
+
+bool QtDialogs::runDialog(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer, int pageCount)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void DesktopShell::open(const std::string& target)

@@ -21,6 +21,8 @@ public:
     void inform(QWidget* parent, const QString& text) override;
     bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
+    bool runDialog(QDialog& dialog) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
 
 private:
     QString learnerFolder_;

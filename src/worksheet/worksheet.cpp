@@ -2,9 +2,11 @@
 #include "worksheet.h"
 
 #include "data/cp932.h"
+#include "data/program_error.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -242,13 +244,21 @@ void Worksheet::paintPage(QPainter& painter, int pageIndex) const
 void Worksheet::print(QPagedPaintDevice& device) const
 {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw ToolkitError("印刷を始められません。プリンターの設定を確かめてください");
     // One point per unit, whatever the device's resolution.
     const double scale = device.logicalDpiX() / 72.0;
     painter.scale(scale, scale);
+    // The pages a print dialog chose, or all of them.
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
     for (int page = 0; page < pageCount(); ++page) {
-        if (page > 0)
+        if (!chosen.isEmpty() && !chosen.contains(page + 1))
+            continue;
+        if (!first)
             device.newPage();
+        first = false;
         paintPage(painter, page);
     }
 }

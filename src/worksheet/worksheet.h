@@ -28,7 +28,9 @@ public:
     // corner and its unit one point.
     void paintPage(QPainter& painter, int page) const;
 
-    // Every page on a PDF writer or a printer, which it sets to A4 portrait.
+    // The pages on a PDF writer or a printer, which it sets to A4 portrait:
+    // those of the device's page ranges (as a print dialog sets them), or
+    // every page. Throws a ToolkitError when the device cannot be painted on.
     void print(QPagedPaintDevice& device) const;
 
     // A4 in points.

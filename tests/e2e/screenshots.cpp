@@ -24,11 +24,17 @@
 #include "toolkit/t_menu_item.h"
 #include "worksheet/worksheet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <filesystem>
 #include <iostream>
@@ -47,6 +53,21 @@ void save(QWidget* window, const QString& folder, const QString& name)
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     window->grab().save(path);
     std::cout << path.toStdString() << '\n';
+}
+
+// The window with one of its menus open, as the screen shows them.
+void saveOpenMenu(QMainWindow& window, TMenuItem* menu, const QString& folder, const QString& name)
+{
+    window.raise();
+    window.activateWindow();
+    QMenuBar* bar = window.menuBar();
+    menu->submenu()->popup(bar->mapToGlobal(bar->actionGeometry(menu->action()).bottomLeft()));
+    settle();
+    const QRect area = window.frameGeometry().united(menu->submenu()->geometry());
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    std::cout << path.toStdString() << '\n';
+    menu->submenu()->hide();
 }
 
 // The enabled piece button showing this piece.
@@ -193,6 +214,15 @@ int main(int argc, char** argv)
 
     saveImportPreview(folder.file("sample-list.txt"), out);
     saveWorksheetPage(folder.file("sample.plv"), out);
+
+    // The sample list added through the editor's own command.
+    test.dialogs.openAnswers.push_back(folder.file("sample-list.txt"));
+    test.dialogs.dialogActions.push_back(
+        [](QDialog& dialog) { dynamic_cast<ImportPreviewDialog&>(dialog).AddButton->click(); });
+    test.random.draws.assign(200, 1); // the shuffles of the pieces
+    editor.ImportListItem->action()->trigger();
+    save(&editor, out, QStringLiteral("editor-imported"));
+    saveOpenMenu(editor, editor.MaterialMenu, out, QStringLiteral("editor-menu"));
 
     form.Retention1->performClick();
     save(app.history.retentionDialog(), out, QStringLiteral("retention"));

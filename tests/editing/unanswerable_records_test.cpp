@@ -74,6 +74,9 @@ TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
     const auto add = [](RecordTexts texts) { return [texts](Editing& e) { e.addAsNewRecord(texts); }; };
     const auto move = [](Editing& e) { e.moveToEnd(); };
     const auto erase = [](Editing& e) { e.deleteRecord(); };
+    const auto append = [](std::vector<RecordTexts> records) {
+        return [records](Editing& e) { e.appendRecords(records, "Title"); };
+    };
     open(fileOf({goodRecord("a"), badRecord("b"), goodRecord("c"), badRecord("d"), badRecord("e"), goodRecord("f")}));
     expectCountMatchesList();
     EXPECT_EQ(editing.unanswerableCount(), 3);
@@ -89,6 +92,7 @@ TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
         {7, add(goodRecord("l"))},
         {3, erase},
         {7, erase},
+        {2, append({badRecord("m"), goodRecord("n"), badRecord("o")})},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i + 1);

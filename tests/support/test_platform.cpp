@@ -4,7 +4,9 @@
 #include "data/program_error.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QPrinter>
 #include <QWidget>
 #include <algorithm>
 #include <fstream>
@@ -96,6 +98,34 @@ std::unique_ptr<Progress> ScriptedDialogs::showProgress(QWidget*, const QString&
     progressLabels << label;
     log_.add("progress");
     return std::make_unique<ScriptedProgress>(progressSteps, cancelAfterSteps);
+}
+
+bool ScriptedDialogs::runDialog(QDialog& dialog)
+{
+    dialogTitles << dialog.windowTitle();
+    log_.add("dialog:" + dialog.windowTitle().toStdString());
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    if (!dialogActions.empty()) {
+        const std::function<void(QDialog&)> action = dialogActions.front();
+        dialogActions.pop_front();
+        action(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result() == QDialog::Accepted;
+}
+
+bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer, int pageCount)
+{
+    printPageCounts.push_back(pageCount);
+    log_.add("print-dialog");
+    const std::optional<std::string> pdf = takeAnswer(printAnswers, std::optional<std::string>());
+    if (!pdf)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*pdf));
+    return true;
 }
 
 void RecordingSound::playCue(const std::string& fileName)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ public:
     void inform(QWidget* parent, const QString& text) override;
     bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
+    // Shows the dialog and lets the next of dialogActions act on it as the
+    // user would (tick a box, click a button); a dialog still open afterwards
+    // is closed as by its close button, which rejects it.
+    bool runDialog(QDialog& dialog) override;
+    // The next of printAnswers: a path makes the chosen printer print into
+    // that PDF file.
+    bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
 
     // Answers given in order; a dialog with no answer left is cancelled.
     std::deque<std::optional<std::string>> openAnswers;
@@ -40,6 +48,8 @@ public:
     std::deque<bool> deleteAnswers; // none left: "no"
     // A progress reports the cancel button pressed once so many steps are done.
     std::optional<int> cancelAfterSteps;
+    std::deque<std::function<void(QDialog&)>> dialogActions;
+    std::deque<std::optional<std::string>> printAnswers;
 
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
@@ -50,6 +60,8 @@ public:
     QStringList deleteQuestions;
     QStringList progressLabels;
     std::vector<int> progressSteps; // every setDone, in order
+    QStringList dialogTitles; // of the dialogs run
+    std::vector<int> printPageCounts;
 
 private:
     EventLog& log_;

@@ -7,6 +7,8 @@
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -151,4 +153,25 @@ TEST(WorksheetPdf, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
         EXPECT_NE(std::string(error.what()).find("を作成できません"), std::string::npos) << error.what();
     }
     EXPECT_TRUE(folderContents(dir.file("locked")).empty());
+}
+
+TEST(WorksheetPrint, PrintsThePagesAPrintDialogChoseAndReportsADeviceItCannotPaintOn)
+{
+    ScopedTempDir dir;
+    const Worksheet worksheet(QStringLiteral("t"),
+                              {exercise(1, "猫が好きです。", "I like cats.", "I", {"like"}, {"like"}, " cats.")});
+    ASSERT_EQ(worksheet.pageCount(), 2);
+    {
+        QPdfWriter writer(QString::fromStdString(dir.file("key.pdf")));
+        QPageRanges keyOnly;
+        keyOnly.addPage(2);
+        writer.setPageRanges(keyOnly);
+        worksheet.print(writer);
+    }
+    const std::string info = output(std::string(PDFINFO) + " " + dir.file("key.pdf"));
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: *1\n"))) << info;
+    expectInOrder(pdfText(dir.file("key.pdf")), {"解答", "I like cats."});
+
+    QPdfWriter nowhere(QString::fromStdString(dir.file("no such folder/sheet.pdf")));
+    EXPECT_THROW(worksheet.print(nowhere), ToolkitError);
 }

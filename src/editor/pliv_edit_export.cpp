@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// プリントを PDF に, プリントを印刷 and Moodle 用 XML: the records of the question
+// file as the editor holds it, saved or not, handed out on paper or to Moodle.
+// Records the quiz cannot answer are left out, and the author is told which.
+#include "pliv_edit.h"
+
+#include "authoring/moodle_xml.h"
+#include "data/cp932.h"
+#include "data/durable_file.h"
+#include "data/program_error.h"
+#include "toolkit/display_text.h"
+#include "worksheet/worksheet.h"
+#include "worksheet/worksheet_pdf.h"
+
+#include <QPrinter>
+#include <filesystem>
+
+namespace {
+
+FileDialogRequest exportRequest(const QString& filter, const QString& suffix, const std::string& proposedPath)
+{
+    FileDialogRequest request;
+    request.filter = filter;
+    request.defaultSuffix = suffix;
+    request.fileName = displayPath(proposedPath);
+    request.confirmOverwrite = true;
+    return request;
+}
+
+// A message box stays readable however many records were left out.
+constexpr size_t kFaultsListed = 15;
+
+} // namespace
+
+// プリントを PDF に
+void TPlivEdit::WorksheetPdfClick()
+{
+    if (!offerToStoreTypedText())
+        return;
+    const authoring::Exercises exercises = exercisesToHandOut();
+    const std::optional<std::string> path = platform().dialogs.saveFile(
+        this, exportRequest(QStringLiteral("PDF ファイル|*.pdf"), QStringLiteral("pdf"), besideQuestionFile(".pdf")));
+    if (!path)
+        return;
+    writeWorksheetPdf(Worksheet(QString::fromStdString(materialTitle()), exercises.exercises), *path);
+    reportLeftOut(exercises.faults);
+}
+
+// プリントを印刷
+void TPlivEdit::PrintClick()
+{
+    if (!offerToStoreTypedText())
+        return;
+    const authoring::Exercises exercises = exercisesToHandOut();
+    const Worksheet worksheet(QString::fromStdString(materialTitle()), exercises.exercises);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(worksheet.title());
+    if (!platform().dialogs.choosePrinter(this, printer, worksheet.pageCount()))
+        return;
+    worksheet.print(printer);
+    reportLeftOut(exercises.faults);
+}
+
+// Moodle 用 XML: the voices are embedded from beside the question file.
+void TPlivEdit::MoodleClick()
+{
+    if (!offerToStoreTypedText())
+        return;
+    const authoring::MoodleExport result =
+        authoring::moodleQuizXml(exercisesToHandOut(), materialTitle(), authoring::voicesBeside(editing_.fileName()));
+    if (result.questionCount == 0)
+        throw ToolkitError(
+            "Moodle の問題にできる問題がありません (並べる語句が 2 つ以上要ります)。何も書き出していません");
+    const std::optional<std::string> path =
+        platform().dialogs.saveFile(this, exportRequest(QStringLiteral("Moodle XML ファイル|*.xml"),
+                                                        QStringLiteral("xml"), besideQuestionFile(".xml")));
+    if (!path)
+        return;
+    std::string xml = result.xml;
+    std::vector<iovec> content{{xml.data(), xml.size()}};
+    replaceFileDurably(*path, content);
+    reportLeftOut(result.faults);
+}
+
+authoring::Exercises TPlivEdit::exercisesToHandOut() const
+{
+    authoring::Exercises exercises = authoring::readExercises(editing_.lines());
+    if (exercises.exercises.empty())
+        throw ToolkitError("この問題ファイルには解答できる問題がありません。何も書き出していません");
+    return exercises;
+}
+
+std::string TPlivEdit::materialTitle() const
+{
+    const std::string title = cp932::toUtf8(editing_.lines().get(0));
+    if (!title.empty())
+        return title;
+    if (!editing_.fileName().empty())
+        return std::filesystem::path(editing_.fileName()).stem().string();
+    return "問題";
+}
+
+std::string TPlivEdit::besideQuestionFile(const std::string& extension) const
+{
+    if (editing_.fileName().empty())
+        return {};
+    return std::filesystem::path(editing_.fileName()).replace_extension(extension).string();
+}
+
+void TPlivEdit::reportLeftOut(const std::vector<authoring::ExerciseFault>& faults)
+{
+    if (faults.empty())
+        return;
+    QString text = QStringLiteral("書き出せなかったものがあります。\n");
+    for (size_t i = 0; i < faults.size() && i < kFaultsListed; ++i)
+        text += QStringLiteral("\n問題 %1: %2").arg(faults[i].number).arg(QString::fromStdString(faults[i].reason));
+    if (faults.size() > kFaultsListed)
+        text += QStringLiteral("\nほか %1 件").arg(faults.size() - kFaultsListed);
+    platform().dialogs.inform(this, text);
+}
