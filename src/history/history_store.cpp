@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_store.h"
 
+#include "history/history_outbox.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -60,6 +62,7 @@ HistoryStore::HistoryStore(const std::string& path)
     // answer, where the disk flush it takes would hold up the next question.
     connection_.execute("PRAGMA wal_autocheckpoint=0");
     createOrCheckSchema();
+    createOutboxTable(connection_);
 }
 
 void HistoryStore::createOrCheckSchema()
@@ -118,7 +121,7 @@ int64_t HistoryStore::touchFile(const std::string& file, int64_t usedAtMs)
     return upsert.runForInteger();
 }
 
-void HistoryStore::recordAnswer(const AnsweredQuestion& answer)
+void HistoryStore::recordAnswer(const AnsweredQuestion& answer, Sending sending)
 {
     SqliteTransaction transaction(connection_);
     const int64_t fileId = touchFile(answer.file, answer.answeredAtMs);
@@ -135,10 +138,14 @@ void HistoryStore::recordAnswer(const AnsweredQuestion& answer)
     insert.bind(1, answer.answeredAtMs).bind(2, recordId).bind(3, static_cast<int64_t>(answer.recordNumber));
     insert.bind(4, static_cast<int64_t>(answer.right)).bind(5, answer.answer).bind(6, answer.seconds);
     insert.run();
+    if (sending == Sending::ToClass)
+        SqliteStatement(connection_, "INSERT INTO outbox(answer_id) VALUES(?1)")
+            .bind(1, connection_.lastInsertId())
+            .run();
     transaction.commit();
 }
 
-void HistoryStore::recordDrillEnd(const EndedDrill& drill)
+void HistoryStore::recordDrillEnd(const EndedDrill& drill, Sending sending)
 {
     SqliteTransaction transaction(connection_);
     const int64_t fileId = touchFile(drill.file, drill.endedAtMs);
@@ -147,6 +154,10 @@ void HistoryStore::recordDrillEnd(const EndedDrill& drill)
     insert.bind(1, drill.endedAtMs).bind(2, fileId).bind(3, static_cast<int64_t>(drill.asked));
     insert.bind(4, static_cast<int64_t>(drill.right)).bind(5, drill.percent);
     insert.run();
+    if (sending == Sending::ToClass)
+        SqliteStatement(connection_, "INSERT INTO outbox(drill_id) VALUES(?1)")
+            .bind(1, connection_.lastInsertId())
+            .run();
     transaction.commit();
     // Copies what it can without waiting for another program's readers.
     connection_.execute("PRAGMA wal_checkpoint(PASSIVE)");

@@ -54,6 +54,10 @@ struct MissedRecord {
     int64_t lastWrongAtMs = 0;
 };
 
+// Whether an answer or a drill end also goes to the class: into the outbox,
+// in the same transaction, for the class's sender to take to the server.
+enum class Sending { LocalOnly, ToClass };
+
 // The learning history in an SQLite file: every judged answer and every end
 // of a drill, per question file. Written in write-ahead-log mode, one short
 // transaction per answer, so that two programs can share it. Every failure
@@ -65,8 +69,8 @@ public:
     // Opens the file, creating it and its folders when missing.
     explicit HistoryStore(const std::string& path);
 
-    void recordAnswer(const AnsweredQuestion& answer);
-    void recordDrillEnd(const EndedDrill& drill);
+    void recordAnswer(const AnsweredQuestion& answer, Sending sending = Sending::LocalOnly);
+    void recordDrillEnd(const EndedDrill& drill, Sending sending = Sending::LocalOnly);
 
     // The question files on record, the one used last first.
     std::vector<std::string> files();

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes a header of a floor above it:
 #   data/ and drill/ include no Qt header and nothing of the toolkit, the
-#   history or the windows;
-#   history/ includes no Qt header and nothing of the toolkit or the windows;
+#   history, the class or the windows;
+#   history/ includes no Qt header and nothing of the toolkit, the class or
+#   the windows;
+#   class/ includes no Qt header and nothing of the toolkit or the windows;
 #   toolkit/ includes no window's header;
 #   the results window, the editor, the About box and the progress window
 #   include nothing of main/.
@@ -11,8 +13,9 @@
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 set(windows "main|results|editor|about|progress")
-set(qt_or_above "^#include <Q|^#include \"(toolkit|history|${windows}|check)/")
-set(history_above "^#include <Q|^#include \"(toolkit|${windows}|check)/")
+set(qt_or_above "^#include <Q|^#include \"(toolkit|history|class|${windows}|check)/")
+set(history_above "^#include <Q|^#include \"(toolkit|class|${windows}|check)/")
+set(class_above "^#include <Q|^#include \"(toolkit|${windows}|check)/")
 set(window "^#include \"(${windows})/")
 set(main_window "^#include \"main/")
 
@@ -20,6 +23,7 @@ set(rules
   "data|${qt_or_above}"
   "drill|${qt_or_above}"
   "history|${history_above}"
+  "class|${class_above}"
   "toolkit|${window}"
   "results|${main_window}"
   "editor|${main_window}"
