@@ -4,7 +4,8 @@
 #   history, the class or the windows;
 #   history/ includes no Qt header and nothing of the toolkit, the class or
 #   the windows;
-#   class/ includes no Qt header and nothing of the toolkit or the windows;
+#   class/ and class_tool/ include no Qt header and nothing of the toolkit
+#   or the windows;
 #   toolkit/ includes no window's header;
 #   the results window, the editor, the About box and the progress window
 #   include nothing of main/.
@@ -24,6 +25,7 @@ set(rules
   "drill|${qt_or_above}"
   "history|${history_above}"
   "class|${class_above}"
+  "class_tool|${class_above}"
   "toolkit|${window}"
   "results|${main_window}"
   "editor|${main_window}"
