@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one line per performance figure, each against a baseline or target
 // measured in the same run; exits non-zero when a figure misses its target.
+#include "class_bench.h"
 #include "drill_bench.h"
 #include "editor_bench.h"
 #include "file_bench.h"
@@ -8,6 +9,7 @@
 #include "history_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
+#include "support/learner_machine.h"
 #include "toolkit/look.h"
 
 #include <QApplication>
@@ -34,6 +36,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--load-memory")
         return measureLoadMemory(argv[2]);
+    if (argc > 1 && std::string(argv[1]) == "--class-learner")
+        return runLearnerMachine(std::vector<std::string>(argv + 2, argv + argc));
 
     // The windows are driven offscreen, the start-up probes inherit it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -63,6 +67,7 @@ int main(int argc, char** argv)
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
     }
+    ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
 
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;

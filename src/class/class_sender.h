@@ -2,6 +2,7 @@
 #pragma once
 
 #include "class/class_connection.h"
+#include "class/class_link.h"
 #include "class/pg_connection.h"
 #include "class/sending_state.h"
 #include "class/stop_signal.h"
@@ -34,7 +35,7 @@ struct SendingTiming {
 // down, slow or refuses is tried again after a pause that doubles up to a
 // longest one; the entries wait in the outbox meanwhile. The password comes
 // from the user's password file (libpq reads it).
-class ClassSender {
+class ClassSender : public ClassSending {
 public:
     // Called on the sender's thread whenever the state changes.
     using StateChanged = std::function<void(const SendingState&)>;
@@ -42,14 +43,14 @@ public:
     ClassSender(ClassConnection connection, std::string historyPath, StateChanged changed, SendingTiming timing = {});
     // Stops at once, even in the middle of waiting for the server; what was
     // not committed stays in the outbox.
-    ~ClassSender();
+    ~ClassSender() override;
     ClassSender(const ClassSender&) = delete;
     ClassSender& operator=(const ClassSender&) = delete;
 
     // Entries were queued: sends them soon, or counts them while it waits to
     // try the server again.
-    void wake();
-    SendingState state() const;
+    void wake() override;
+    SendingState state() const override;
 
 private:
     void run();

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScopeGuard>
 
 TForm1::TForm1(Platform& platform, Drill& drill, LearningHistory& history)
     : TForm(platform, "Kavri Rura"), drill_(drill), history_(history)
@@ -57,6 +58,9 @@ void TForm1::bindHandlers()
     bind(N4, [this] { drill_.toggleAutoPlay(); });
     bind(N5, [this] { N5Click(); });
     bind(History1, [this] { history_.showWindow(); });
+    bind(JoinClass1, [this] { history_.showJoinDialog(); });
+    bind(LeaveClass1, [this] { LeaveClass1Click(); });
+    bind(File, [this] { showClassMembership(); });
 
     bind(N2, [this] { fontS(); });
     bind(BitBtn4, [this] { BitBtn4Click(); });
@@ -103,6 +107,28 @@ void TForm1::showHistorySwitch()
 {
     N5->setChecked(!history_.recording());
     History1->action()->setEnabled(history_.recording());
+}
+
+void TForm1::LeaveClass1Click()
+{
+    ClassMembership& membership = history_.classMembership();
+    const int64_t waiting = membership.state() ? membership.state()->waiting : 0;
+    const QString question =
+        waiting > 0
+            ? QStringLiteral("クラスから抜けますか？\nまだ送っていない %1 件の記録は送られません。").arg(waiting)
+            : QStringLiteral("クラスから抜けますか？");
+    if (!platform().dialogs.askYesNo(this, question))
+        return;
+    // The items are right again even when forgetting something failed.
+    const auto shown = qScopeGuard([this] { showClassMembership(); });
+    membership.leave();
+}
+
+void TForm1::showClassMembership()
+{
+    const bool joined = history_.classMembership().connection().has_value();
+    JoinClass1->action()->setEnabled(!joined);
+    LeaveClass1->action()->setEnabled(joined);
 }
 
 void TForm1::drillChanged()

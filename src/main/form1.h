@@ -90,6 +90,8 @@ public:
     TMenuItem* N5; // checked: no learning history
     TMenuItem* Close1;
     TMenuItem* History1; // the progress window
+    TMenuItem* JoinClass1; // "クラスに参加…": the join window
+    TMenuItem* LeaveClass1; // "クラスから抜ける"
     TMenuItem* Edit1;
     TMenuItem* Edit2;
     TMenuItem* Font2;
@@ -131,6 +133,9 @@ private:
     void BitBtn4Click(); // the font dialog
     void fontS(); // the English size to the English texts
     void N5Click(); // the learning history off or on
+    void LeaveClass1Click();
+    // Joining is offered outside a class, leaving inside one.
+    void showClassMembership();
     void showHistorySwitch();
 
     // DrillListener

@@ -200,6 +200,8 @@ void TForm1::buildMenu()
     N5 = item(File, "学習の記録をとらない");
     Close1 = item(File, "閉じる(&C)");
     History1 = item(File, "学習の記録 (&L)");
+    JoinClass1 = item(File, "クラスに参加…");
+    LeaveClass1 = item(File, "クラスから抜ける");
 
     Edit1 = submenu(bar, "編集(&E)");
     Edit2 = item(Edit1, "編集 (&E)");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning_history.h"
 
+#include "classjoin/join_dialog.h"
 #include "main/module_path.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
@@ -20,15 +21,21 @@ const QString RecordingKey = QStringLiteral("history/recording");
 
 HistorySetup HistorySetup::forUser()
 {
-    return {HistoryPlaces::forUser(),
-            QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_CHART_MODULE)))
-                .toStdString()};
+    const auto module = [](const char* name) {
+        return QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QString::fromLatin1(name)))
+            .toStdString();
+    };
+    return {HistoryPlaces::forUser(), module(PLIVOR_CHART_MODULE), module(PLIVOR_CLASS_MODULE)};
 }
 
 LearningHistory::LearningHistory(Platform& platform, Drill& drill, HistorySetup setup)
     : platform_(platform), drill_(drill), setup_(std::move(setup)),
       access_(setup_.places.database, [this](const std::string& reason) { report(reason); }),
-      recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); })
+      recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); }),
+      class_(recorder_, {setup_.places.settings, setup_.places.database, setup_.classModule}, [this] {
+          if (window_)
+              window_->showSending(class_.state());
+      })
 {
     const QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     recorder_.setRecording(settings.value(RecordingKey, true).toBool());
@@ -57,10 +64,23 @@ void LearningHistory::showWindow()
                     showDrill_();
             });
         window_->centreOnScreen();
+        window_->showSending(class_.state());
     } else if (window_->isVisible()) {
         window_->refresh();
     }
     window_->showAndRaise();
+}
+
+void LearningHistory::showJoinDialog()
+{
+    if (!joinDialog_) {
+        joinDialog_ = std::make_unique<TJoinDialog>(
+            platform_, [this](const ClassConnection& connection, const std::string& password) {
+                return class_.join(connection, password);
+            });
+        joinDialog_->centreOnScreen();
+    }
+    joinDialog_->showForJoining();
 }
 
 void LearningHistory::report(const std::string& reason)

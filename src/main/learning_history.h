@@ -4,6 +4,7 @@
 #include "history/history_access.h"
 #include "history/history_places.h"
 #include "history/history_recorder.h"
+#include "main/class_membership.h"
 
 #include <QObject>
 #include <functional>
@@ -11,13 +12,15 @@
 #include <string>
 
 class Drill;
+class TJoinDialog;
 class TProgressWindow;
 struct Platform;
 
-// Where the history lies and where the chart module is found.
+// Where the history lies and where the chart and class modules are found.
 struct HistorySetup {
     HistoryPlaces places;
     std::string chartModule;
+    std::string classModule;
 
     // The user's data and settings folders, the chart module of this program.
     static HistorySetup forUser();
@@ -42,6 +45,12 @@ public:
     // The progress window; null until first shown.
     TProgressWindow* window() const { return window_.get(); }
 
+    // The class the learner's answers are also sent to.
+    ClassMembership& classMembership() { return class_; }
+    // "クラスに参加", built the first time it is shown.
+    void showJoinDialog();
+    TJoinDialog* joinDialog() const { return joinDialog_.get(); }
+
 private:
     void report(const std::string& reason);
 
@@ -52,6 +61,8 @@ private:
     HistoryRecorder recorder_;
     std::function<void()> showDrill_;
     std::unique_ptr<TProgressWindow> window_;
+    std::unique_ptr<TJoinDialog> joinDialog_;
+    ClassMembership class_;
     // Messages are shown once the operation that failed has ended; dropped
     // when the program ends first.
     QObject messages_;

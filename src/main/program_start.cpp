@@ -41,6 +41,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     app.Form1->show();
     afterFirstPaint(*app.Form1, [&] {
         app.createOtherWindows();
+        app.history.classMembership().resume();
         if (!fileToOpen.isEmpty())
             openFromCommandLine(*app.Form1, errors, fileToOpen);
     });

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "class/sending_state.h"
 #include "drill/drill_listener.h"
 #include "toolkit/t_form.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ class Drill;
 class HistoryAccess;
 class PercentageChart;
 class QComboBox;
+class QLabel;
 class QTableWidget;
 class TButton;
 class TLabel;
@@ -38,6 +41,7 @@ public:
     QComboBox* FileBox; // the question files on record, used last first
     QWidget* ChartArea; // the chart, or why there is none
     TLabel* Totals; // drills, answers, right, time spent
+    QLabel* Sending; // the class: answers waiting to be sent, the last trouble
     QTableWidget* MissedTable; // the records missed most often
     TButton* DrillButton; // drills the chosen rows
     TButton* ExportButton; // saves the table as a question file
@@ -45,6 +49,9 @@ public:
 
     // Reads the history again: the files, then the chosen file's chart, totals and table.
     void refresh();
+    // What waits for the class's server and why it is not there yet;
+    // nothing (the line hidden) when not in a class.
+    void showSending(const std::optional<SendingState>& state);
     // The file shown, as the history names it; empty when there is none.
     std::string shownFile() const;
     PercentageChart* chart() const { return chart_.get(); }

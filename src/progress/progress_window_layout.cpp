@@ -60,6 +60,14 @@ void TProgressWindow::createControls(const ChartMaker& makeChart)
     Totals->setWordWrap(true);
     layout->addWidget(Totals);
 
+    Sending = new QLabel(client());
+    Sending->setWordWrap(true);
+    Sending->setTextFormat(Qt::PlainText);
+    Sending->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Sending->setAccessibleName(QStringLiteral("クラスへの送信"));
+    Sending->hide();
+    layout->addWidget(Sending);
+
     auto* tableLabel = new QLabel(QStringLiteral("よく間違える文(&W)"), client());
     MissedTable = new QTableWidget(0, 4, client());
     MissedTable->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("英文"),

@@ -103,6 +103,11 @@ UnsavedChoice QtDialogs::askToSaveChanges(QWidget* parent, const QString& questi
 
 bool QtDialogs::askToReplaceFile(QWidget* parent, const QString& question)
 {
+    return askYesNo(parent, question);
+}
+
+bool QtDialogs::askYesNo(QWidget* parent, const QString& question)
+{
     return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;

@@ -14,6 +14,7 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
+    bool askYesNo(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
 };
 

@@ -11,7 +11,7 @@
 #include "history/history_access.h"
 #include "history/history_outbox.h"
 #include "history/history_recorder.h"
-#include "learner_machine.h"
+#include "support/learner_machine.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

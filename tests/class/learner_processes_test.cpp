@@ -4,7 +4,7 @@
 #include "class/pgpass_file.h"
 #include "class_fixture.h"
 #include "history/history_outbox.h"
-#include "learner_machine.h"
+#include "support/learner_machine.h"
 
 #include <csignal>
 #include <spawn.h>

@@ -61,6 +61,13 @@ bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
     return takeAnswer(replaceAnswers, false);
 }
 
+bool ScriptedDialogs::askYesNo(QWidget*, const QString& question)
+{
+    yesNoQuestions << question;
+    log_.add("yes-no-question");
+    return takeAnswer(yesNoAnswers, false);
+}
+
 namespace {
 
 class ScriptedProgress : public Progress {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learner_machine.h"
 
+#include "history/history_outbox.h"
+
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 SendingTiming quickTiming(int batchSize)
@@ -42,4 +45,27 @@ AnsweredQuestion scriptedAnswer(int n)
 void usePasswordFile(const std::string& path)
 {
     ::setenv("PGPASSFILE", path.c_str(), 1);
+}
+
+int runLearnerMachine(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 7) {
+        std::cerr << "learner machine: HISTORY HOST PORT DATABASE USER ANSWERS BATCH\n";
+        return 2;
+    }
+    const std::string& history = arguments[0];
+    const ClassConnection connection{arguments[1], std::stoi(arguments[2]), arguments[3], arguments[4], "disable"};
+    const int answers = std::stoi(arguments[5]);
+
+    HistoryStore store(history);
+    ClassSender sender(connection, history, {}, quickTiming(std::stoi(arguments[6])));
+    for (int n = 1; n <= answers; ++n) {
+        store.recordAnswer(scriptedAnswer(n), Sending::ToClass);
+        sender.wake();
+    }
+    HistoryOutbox outbox(history);
+    if (eventually([&] { return outbox.count() == 0; }, std::chrono::milliseconds(60'000)))
+        return 0;
+    std::cerr << connection.user << ": " << outbox.count() << " left; " << sender.state().lastError << "\n";
+    return 1;
 }

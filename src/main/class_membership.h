@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "class/class_connection.h"
+#include "class/class_link.h"
+#include "class/sending_state.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class HistoryRecorder;
+
+// Where the class's parts lie: the settings file that remembers the class,
+// the history whose outbox is sent, the module that talks to the server.
+struct ClassPlaces {
+    std::string settings;
+    std::string history;
+    std::string module;
+};
+
+// The learner's class: the connection, remembered in the settings file
+// without the password (that lives in the user's ~/.pgpass only), the module
+// that talks to the server, loaded the first time the class is used, and the
+// sending of the outbox while joined. While joined the recorder queues every
+// answer and drill end for the class.
+class ClassMembership {
+public:
+    // stateChanged runs on the GUI thread whenever state() changes.
+    ClassMembership(HistoryRecorder& recorder, ClassPlaces places, std::function<void()> stateChanged);
+    ~ClassMembership();
+    ClassMembership(const ClassMembership&) = delete;
+    ClassMembership& operator=(const ClassMembership&) = delete;
+
+    // The class joined, in this run or an earlier one.
+    std::optional<ClassConnection> connection() const;
+    // Starts sending to a class joined in an earlier run; the program calls
+    // it once its main window has been drawn.
+    void resume();
+    // Tries the class with the password, off the GUI thread; only when the
+    // server lets the learner in are the connection and the password kept and
+    // the sending started. The reason in words (UTF-8) when not, else empty.
+    std::string join(const ClassConnection& connection, const std::string& password);
+    // Stops sending and forgets the connection, its password and what waited
+    // in the outbox. Throws a ToolkitError when the password file or the
+    // outbox could not be changed, after doing what it could.
+    void leave();
+    // The sending's state; none while not joined.
+    std::optional<SendingState> state() const { return state_; }
+
+private:
+    ClassLink& link();
+    void startSending(const ClassConnection& connection);
+    void setState(std::optional<SendingState> state);
+
+    HistoryRecorder& recorder_;
+    const ClassPlaces places_;
+    const std::function<void()> stateChanged_;
+    std::optional<SendingState> state_;
+    int sendings_ = 0;
+    // States from the sender's thread arrive here; dropped once it is gone.
+    QObject receiver_;
+    std::unique_ptr<ClassLink> link_;
+    std::unique_ptr<ClassSending> sending_;
+};
