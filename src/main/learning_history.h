@@ -20,7 +20,8 @@ struct Platform;
 struct HistorySetup {
     HistoryPlaces places;
     std::string chartModule;
-    std::string classModule;
+    // Empty for a program that never joins a class.
+    std::string classModule = {};
 
     // The user's data and settings folders, the chart module of this program.
     static HistorySetup forUser();

@@ -3,6 +3,7 @@
 // each window in its typical states, for people to look at:
 //   plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER
 #include "about/about_box.h"
+#include "classjoin/join_dialog.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "editor/pliv_edit.h"
@@ -20,7 +21,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTextBrowser>
 #include <filesystem>
 #include <iostream>
@@ -103,8 +106,9 @@ int main(int argc, char** argv)
     const std::string historyFile = folder.file(".history/history.sqlite");
     recordAWeekOfDrills(historyFile, folder.file("sample.plv"));
     test.clock.milliseconds = 1'797'700'000'000; // the day after the week on record
-    PlivorApp app(platform, PlivorApp::Start::AllWindows,
-                  {HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH});
+    PlivorApp app(
+        platform, PlivorApp::Start::AllWindows,
+        {HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH, PLIVOR_CLASS_MODULE_PATH});
     TForm1& form = *app.Form1;
     form.show();
     save(&form, out, QStringLiteral("main-start"));
@@ -151,5 +155,16 @@ int main(int argc, char** argv)
 
     form.History1->performClick();
     save(app.history.window(), out, QStringLiteral("progress"));
+
+    // Joining a class whose server does not answer: the window says why.
+    form.JoinClass1->performClick();
+    TJoinDialog& join = *app.history.joinDialog();
+    join.ServerBox->setText(QStringLiteral("127.0.0.1"));
+    join.PortBox->setValue(1);
+    join.DatabaseBox->setText(QStringLiteral("class3a"));
+    join.NameBox->setText(QStringLiteral("s2024001"));
+    join.PasswordBox->setText(QStringLiteral("abcd-efgh-jkmn"));
+    join.JoinButton->click();
+    save(&join, out, QStringLiteral("join-class"));
     return 0;
 }

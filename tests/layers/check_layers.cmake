@@ -7,13 +7,13 @@
 #   class/ and class_tool/ include no Qt header and nothing of the toolkit
 #   or the windows;
 #   toolkit/ includes no window's header;
-#   the results window, the editor, the About box and the progress window
-#   include nothing of main/.
+#   the results window, the editor, the About box, the progress window and
+#   the join window include nothing of main/.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(windows "main|results|editor|about|progress")
+set(windows "main|results|editor|about|progress|classjoin")
 set(qt_or_above "^#include <Q|^#include \"(toolkit|history|class|${windows}|check)/")
 set(history_above "^#include <Q|^#include \"(toolkit|class|${windows}|check)/")
 set(class_above "^#include <Q|^#include \"(toolkit|${windows}|check)/")
@@ -31,6 +31,7 @@ set(rules
   "editor|${main_window}"
   "about|${main_window}"
   "progress|${main_window}"
+  "classjoin|${main_window}"
 )
 
 set(broken "")

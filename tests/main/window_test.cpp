@@ -113,6 +113,8 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  学習の記録をとらない"),
         QStringLiteral("  閉じる(&C)"),
         QStringLiteral("  学習の記録 (&L)"),
+        QStringLiteral("  クラスに参加…"),
+        QStringLiteral("  クラスから抜ける"),
         QStringLiteral("編集(&E)"),
         QStringLiteral("  編集 (&E)"),
         QStringLiteral("フォント(&F)"),

@@ -100,6 +100,34 @@ void giveToServerUser(const std::filesystem::path& path)
 
 } // namespace
 
+// A certificate authority and, signed by it, the server's certificate for
+// "localhost", its key readable by the server's user only.
+void ThrowawayCluster::makeCertificates()
+{
+    const std::string ca = (folder_ / "ca").string();
+    const std::string server = (data_ / "server").string();
+    const std::filesystem::path log = folder_ / "openssl.log";
+    std::ofstream(folder_ / "server.ext") << "subjectAltName=DNS:localhost\n";
+    const std::vector<std::string> ecKey = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    std::vector<std::string> makeCa = {
+        "openssl", "req",       "-x509", "-days",    "2", "-subj", "/CN=PLIVOR test authority",
+        "-keyout", ca + ".key", "-out",  ca + ".crt"};
+    makeCa.insert(makeCa.begin() + 2, ecKey.begin(), ecKey.end());
+    runToEnd(makeCa, log);
+    std::vector<std::string> request = {"openssl", "req",           "-subj", "/CN=localhost",
+                                        "-keyout", server + ".key", "-out",  (folder_ / "server.csr").string()};
+    request.insert(request.begin() + 2, ecKey.begin(), ecKey.end());
+    runToEnd(request, log);
+    runToEnd({"openssl", "x509", "-req", "-days", "2", "-in", (folder_ / "server.csr").string(), "-CA", ca + ".crt",
+              "-CAkey", ca + ".key", "-CAcreateserial", "-extfile", (folder_ / "server.ext").string(), "-out",
+              server + ".crt"},
+             log);
+    std::filesystem::permissions(server + ".key",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    giveToServerUser(server + ".key");
+    giveToServerUser(server + ".crt");
+}
+
 ThrowawayCluster::ThrowawayCluster()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "plivor-cluster-XXXXXX").string();
@@ -115,9 +143,11 @@ ThrowawayCluster::ThrowawayCluster()
     runToEnd(asServerUser({Binaries + "initdb", "-D", data_.string(), "-U", Superuser, "--auth-local=trust",
                            "--auth-host=scram-sha-256", "-E", "UTF8", "--no-locale", "--no-sync"}),
              folder_ / "initdb.log");
+    makeCertificates();
     std::ofstream settings(data_ / "postgresql.conf", std::ios::app);
     settings << "listen_addresses = '127.0.0.1'\nport = " << port_ << "\nunix_socket_directories = '"
-             << socket_.string() << "'\nfsync = off\nmax_connections = 120\n";
+             << socket_.string() << "'\nfsync = off\nmax_connections = 120\n"
+             << "ssl = on\nssl_cert_file = 'server.crt'\nssl_key_file = 'server.key'\n";
     settings.close();
     start();
 }

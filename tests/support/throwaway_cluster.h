@@ -15,7 +15,9 @@
 // with it, even when the test is killed.
 //
 // Over the socket the superuser "fixture" needs no password; over the
-// loopback port every login needs its password (SCRAM-SHA-256).
+// loopback port every login needs its password (SCRAM-SHA-256). TLS is on,
+// with a certificate for "localhost" from a certificate authority of the
+// test's own.
 class ThrowawayCluster {
 public:
     ThrowawayCluster();
@@ -29,6 +31,8 @@ public:
     bool running() const { return server_ > 0; }
 
     int port() const { return port_; }
+    // The certificate of the authority that signed the server's.
+    std::string certificateAuthority() const { return (folder_ / "ca.crt").string(); }
     // The superuser over the socket.
     ClassConnection superuser(const std::string& database = "postgres") const;
     // A login over the loopback port, TLS off.
@@ -39,6 +43,8 @@ public:
     ClassConnection makeSchoolDatabase(const std::string& database);
 
 private:
+    void makeCertificates();
+
     std::filesystem::path folder_;
     std::filesystem::path data_;
     std::filesystem::path socket_;
