@@ -5,6 +5,7 @@
 #include "class/class_sender.h"
 #include "class/pg_connection.h"
 #include "class/pgpass_file.h"
+#include "history/history_outbox.h"
 #include "history/history_store.h"
 #include "support/learner_machine.h"
 #include "support/throwaway_cluster.h"
@@ -61,8 +62,9 @@ bool benchAnswerCost(const std::string& folder, const ClassConnection& learner)
     reportValue("one answer recorded, history alone (median)", milliseconds(times.baseline), "ms");
     const bool met = reportFigure("an answer with the class on: more than without (median)",
                                   milliseconds(times.subject - times.baseline), "ms", 1.0);
+    HistoryOutbox outbox(history);
     const double drained = secondsOf([&] {
-        while (sender.state().waiting > 0 || !sender.state().lastError.empty())
+        while (outbox.count() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     reportValue("the sender's outbox empty after the last answer", milliseconds(drained), "ms");
@@ -77,14 +79,15 @@ bool benchFortyLearners(const std::string& folder, const std::string& benchProgr
                         const std::vector<std::string>& learners, PgConnection& teacher)
 {
     std::vector<pid_t> machines;
+    const auto onServer = [&teacher] { return teacher.run("SELECT count(*) FROM plivor.answers").integer(0, 0); };
+    const int64_t before = onServer();
     int64_t arrived = 0;
     const double seconds = secondsOf([&] {
         for (int i = 0; i < kLearners; ++i)
             machines.push_back(startLearnerMachine(benchProgram, folder + "/learner" + std::to_string(i) + ".sqlite",
                                                    cluster.overNetwork("bench", learners[i])));
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while ((arrived = teacher.run("SELECT count(*) FROM plivor.answers").integer(0, 0)) < kLearners * kAnswersEach
-               && std::chrono::steady_clock::now() < giveUp)
+        while ((arrived = onServer() - before) < kLearners * kAnswersEach && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     });
     for (const pid_t machine : machines)
