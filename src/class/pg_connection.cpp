@@ -11,11 +11,23 @@
 
 namespace {
 
-std::string trimmed(std::string text)
+// libpq's text on one line: its line breaks and the indents after them
+// become single spaces, and nothing trails.
+std::string trimmed(const std::string& text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    return text;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\t'))
+            ++i;
+        line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
 }
 
 // The server's texts in UTF-8 whatever the database keeps.
