@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints one line per performance figure, each against a baseline or target
 // measured in the same run; exits non-zero when a figure misses its target.
+#include "authoring_bench.h"
 #include "class_bench.h"
 #include "drill_bench.h"
 #include "editor_bench.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
         ok &= benchEditorCommands(big);
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
+        ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
     }
     ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
 

@@ -32,7 +32,7 @@ public:
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     UnsavedChoice askToSaveChanges(QWidget*, const QString&) override { return UnsavedChoice::Discard; }
     bool askToReplaceFile(QWidget*, const QString&) override { return true; }
-    bool askYesNo(QWidget*, const QString&) override { return true; }
+    bool askToDelete(QWidget*, const QString&) override { return true; }
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
 };
 

@@ -22,7 +22,7 @@ bool benchEditorCommands(const std::string& largeFile)
     TPlivEdit& editor = *app.PlivEdit;
     editor.show();
     const double open = secondsOf([&editor] { editor.BitBtn2->click(); });
-    const int linesOpened = editor.EditList.count();
+    const int linesOpened = editor.editing().lines().count();
 
     // Each round: 最後 (last), 進む (forward, round to record 1), 追加 (add
     // after record 1), 戻る (back to record 1), 移動 (record 1 to the end).
@@ -33,10 +33,10 @@ bool benchEditorCommands(const std::string& largeFile)
 
     // Every round adds one record and moves one within the file.
     const bool asScripted =
-        seams.errors.count == 0 && linesOpened > 11 && editor.EditList.count() == linesOpened + 11 * kRounds;
+        seams.errors.count == 0 && linesOpened > 11 && editor.editing().lines().count() == linesOpened + 11 * kRounds;
     if (!asScripted)
         std::printf("the editor did not run as scripted: %d lines opened, %d now, %d errors\n", linesOpened,
-                    editor.EditList.count(), seams.errors.count);
+                    editor.editing().lines().count(), seams.errors.count);
     reportValue("editor: opening 100,000 records", milliseconds(open), "ms");
     reportValue("editor: mean command", milliseconds(commands.total() / commands.calls()), "ms");
     return reportFigure("editor commands, 100,000 records: slowest call", milliseconds(commands.slowest()), "ms", 16.0)

@@ -69,7 +69,8 @@ bool benchAllVoices(const std::string& folder)
 
     int named = 0;
     for (int record = 0; record < records; ++record)
-        named += question::cutJapanese(editor.EditList.get(question::lineOf(record, question::Japanese))).hasVoice();
+        named += question::cutJapanese(editor.editing().lines().get(question::lineOf(record, question::Japanese)))
+                     .hasVoice();
     const bool asScripted = seams.errors.count == 0 && named == records && records >= 20;
     if (!asScripted)
         std::printf("the voices were not all made: %d of %d records named, %d errors\n", named, records,

@@ -91,5 +91,5 @@ bool benchStartUp(const std::string& probeFolder)
     }
     reportValue("start-up, PLIVOR / bare Qt window", medians[0] / medians[1], "x");
     return reportFigure("start-up to main window painted / bare window with one Japanese label",
-                        medians[0] / medians[2], "x", 1.25);
+                        medians[0] / medians[2], "x", 1.15);
 }

@@ -25,6 +25,17 @@ std::optional<std::string> voiceProblem(const std::string& questionFile, const s
     return "音声 " + name + ": " + *fault;
 }
 
+// Why the lines after the last whole record are never posed; nothing when the
+// records end with the file.
+std::optional<std::string> incompleteLastRecord(int lineCount)
+{
+    const int left = lineCount > 1 ? (lineCount - 1) % question::RecordLines : 0;
+    if (left == 0)
+        return std::nullopt;
+    return "最後の問題が " + std::to_string(left) + " 行しかありません (1 問は " + std::to_string(question::RecordLines)
+           + " 行)。練習では出ません";
+}
+
 } // namespace
 
 int checkQuestionFiles(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
@@ -39,18 +50,23 @@ int checkQuestionFiles(const std::vector<std::string>& paths, std::ostream& out,
             status = 2;
             continue;
         }
+        // "file: reason" for the whole file, "file:record: reason" for a record.
+        const auto report = [&](int record, const std::string& reason) {
+            out << path << ':' << (record ? std::to_string(record) + ":" : "") << ' ' << reason << '\n';
+            status = std::max(status, 1);
+        };
+        if (cp932::looksLikeUtf8(lines.toText()))
+            report(0, "UTF-8 のようです。問題ファイルは Shift-JIS (コードページ 932) で保存してください");
         for (int record = 0; record < question::quizRecordCount(lines.count()); ++record) {
             const auto verdict = answerability::check(
                 answerability::quizParts([&](int field) { return lines.get(question::lineOf(record, field)); }));
-            if (!verdict.answerable) {
-                out << path << ':' << record + 1 << ": " << verdict.reason << '\n';
-                status = std::max(status, 1);
-            }
-            if (const auto problem = voiceProblem(path, lines.get(question::lineOf(record, question::Japanese)))) {
-                out << path << ':' << record + 1 << ": " << *problem << '\n';
-                status = std::max(status, 1);
-            }
+            if (!verdict.answerable)
+                report(record + 1, verdict.reason);
+            if (const auto problem = voiceProblem(path, lines.get(question::lineOf(record, question::Japanese))))
+                report(record + 1, *problem);
         }
+        if (const auto incomplete = incompleteLastRecord(lines.count()))
+            report(question::quizRecordCount(lines.count()) + 1, *incomplete);
     }
     return status;
 }

@@ -45,6 +45,8 @@ public:
 
     bool run(const std::string& start) { return visit(start); }
     size_t furthest() const { return furthest_; }
+    // After a run that found an answer: its pieces in the order pressed.
+    const std::vector<std::string>& pressed() const { return pressed_; }
 
 private:
     bool visit(const std::string& answer)
@@ -60,10 +62,12 @@ private:
             if (left_[k] == 0)
                 continue;
             --left_[k];
+            pressed_.push_back(kinds_[k]);
             const bool found = visit(answer::joinPiece(answer, kinds_[k]));
             ++left_[k];
             if (found)
                 return true;
+            pressed_.pop_back();
         }
         return false;
     }
@@ -73,6 +77,7 @@ private:
     std::vector<std::string> kinds_;
     std::vector<int> left_;
     std::set<std::pair<size_t, std::vector<int>>> seen_;
+    std::vector<std::string> pressed_;
     size_t furthest_ = 0;
 };
 
@@ -120,6 +125,14 @@ Verdict check(const RecordText& record)
     if (!verdict.answerable)
         verdict.reason = explain(record, verdict.builtLength);
     return verdict;
+}
+
+std::optional<std::vector<std::string>> pressingOrder(const RecordText& record)
+{
+    Search search(record);
+    if (!search.run(record.sentenceStart))
+        return std::nullopt;
+    return search.pressed();
 }
 
 } // namespace answerability

@@ -3,6 +3,7 @@
 
 #include "question_file.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct Verdict {
 };
 
 Verdict check(const RecordText& record);
+
+// The pieces of a right answer in the order they are pressed; nothing when no
+// answer can match. A piece the sentence does not need is not among them (every
+// piece adds to the answer, so when one right answer uses all pieces, all do).
+std::optional<std::vector<std::string>> pressingOrder(const RecordText& record);
 
 // The parts of a record the quiz joins into the answer, each read through
 // fieldText(field), so that edit boxes and a file's lines give them alike.

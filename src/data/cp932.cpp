@@ -153,4 +153,50 @@ std::string fromUtf8(std::string_view utf8)
     });
 }
 
+bool looksLikeUtf8(std::string_view text)
+{
+    bool beyondAscii = false;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        beyondAscii = true;
+        // The second byte's range rules out overlong forms, surrogates and
+        // code points past U+10FFFF.
+        unsigned char low = 0x80, high = 0xBF;
+        size_t length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (text.size() - at < length)
+            return false;
+        for (size_t i = 1; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(text[at + i]);
+            if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF))
+                return false;
+        }
+        at += length;
+    }
+    return beyondAscii;
+}
+
+std::string fromUtf8Replacing(std::string_view utf8, char replacement)
+{
+    return convert(encoder(), utf8, [replacement](std::string_view input, size_t pos, std::string& out) {
+        out += replacement;
+        return std::min(utf8Length(static_cast<unsigned char>(input[pos])), input.size() - pos);
+    });
+}
+
 } // namespace cp932

@@ -32,4 +32,13 @@ std::string toUtf8(std::string_view bytes);
 // ToolkitError naming it; nothing is ever written as "?".
 std::string fromUtf8(std::string_view utf8);
 
+// True when the text is valid UTF-8 and holds characters beyond ASCII: text
+// written in UTF-8 rather than in code page 932, whose Japanese would show as
+// garbage. Japanese in code page 932 is as good as never valid UTF-8.
+bool looksLikeUtf8(std::string_view text);
+
+// UTF-8 to bytes, each character that code page 932 cannot hold written as the
+// replacement byte (for names made from file names, say).
+std::string fromUtf8Replacing(std::string_view utf8, char replacement);
+
 } // namespace cp932

@@ -8,26 +8,6 @@
 namespace splitter {
 namespace {
 
-// The pieces between the cut and the boxes. Reading a line past the end gives
-// empty text and deleting one past the end does nothing, so a short sentence
-// simply leaves the later boxes empty.
-class WorkList {
-public:
-    void append(std::string line) { lines_.push_back(std::move(line)); }
-    std::string line(int32_t index) const
-    {
-        return index < static_cast<int32_t>(lines_.size()) ? lines_[static_cast<size_t>(index)] : std::string();
-    }
-    void remove(int32_t index)
-    {
-        if (index < static_cast<int32_t>(lines_.size()))
-            lines_.erase(lines_.begin() + index);
-    }
-
-private:
-    std::vector<std::string> lines_;
-};
-
 std::string withoutFirstByte(const std::string& piece)
 {
     return piece.empty() ? piece : piece.substr(1);
@@ -43,8 +23,7 @@ Split splitMarkedSentence(std::string_view marked, const std::function<int32_t()
     const auto isMark = [&](size_t index, char mark) { return cp932::isSingleByteMark(kinds, marked, index, mark); };
 
     Split split;
-    WorkList work;
-    int32_t pieceCount = 0;
+    std::vector<std::string> pieces; // cut at "/" marks, the sentence start first
     size_t rest = 0; // offset of the text not cut yet
 
     // p counts the bytes of the remaining text from 1. After a cut the scan goes
@@ -57,29 +36,37 @@ Split splitMarkedSentence(std::string_view marked, const std::function<int32_t()
             p = 1;
         }
         if (p >= 1 && isMark(rest + p - 1, '/')) {
-            work.append(std::string(marked.substr(rest, p - 1)));
+            pieces.emplace_back(marked.substr(rest, p - 1));
             rest += p;
-            ++pieceCount;
             p = 1;
         }
     }
 
-    split.sentenceStart = work.line(0);
-    work.remove(0);
+    if (pieces.empty())
+        return split;
+    split.sentenceStart = pieces.front();
+    pieces.erase(pieces.begin());
+    shuffleMiddlePieces(pieces, draw);
 
+    // Nine or more marks give more pieces than boxes: the later ones are dropped.
+    for (size_t i = 0; i < split.choices.size() && i < pieces.size(); ++i)
+        split.choices[i] = withoutFirstByte(pieces[i]);
+    return split;
+}
+
+void shuffleMiddlePieces(std::vector<std::string>& pieces, const std::function<int32_t()>& draw)
+{
     // The draw ranges over one more value than there are middle pieces; the
     // extra value leaves the list as it is.
+    const auto pieceCount = static_cast<int32_t>(pieces.size()) + 1;
     for (int32_t step = 2; step < pieceCount; ++step) {
         const int32_t r = draw() % pieceCount;
         if (r < pieceCount - 1) {
-            work.append(work.line(r));
-            work.remove(r);
+            std::string moved = std::move(pieces[static_cast<size_t>(r)]);
+            pieces.erase(pieces.begin() + r);
+            pieces.push_back(std::move(moved));
         }
     }
-
-    for (size_t i = 0; i < split.choices.size(); ++i)
-        split.choices[i] = withoutFirstByte(work.line(static_cast<int32_t>(i)));
-    return split;
 }
 
 } // namespace splitter

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Cuts a marked-up English sentence into the fields of a question record.
 //
@@ -31,5 +32,11 @@ struct Split {
 // draw gives the program's pseudo-random numbers (non-negative); the shuffle
 // reduces each modulo the number of pieces.
 Split splitMarkedSentence(std::string_view marked, const std::function<int32_t()>& draw);
+
+// The shuffle of the middle pieces, as the split does it: with k the number of
+// pieces counting the sentence start (pieces.size() + 1), k - 2 times a draw
+// modulo k moves that piece to the end, and a draw of k - 1 (one past the last
+// piece) leaves them as they are.
+void shuffleMiddlePieces(std::vector<std::string>& pieces, const std::function<int32_t()>& draw);
 
 } // namespace splitter

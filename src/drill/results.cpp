@@ -2,6 +2,7 @@
 #include "results.h"
 
 #include "data/cp932.h"
+#include "data/folders.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ const std::string kWrongAnswerFile = "dame.txt";
 
 } // namespace
 
-Results::Results() : wrongAnswers_({"Memo2"})
+Results::Results(std::string spareFolder)
+    : wrongAnswers_({"Memo2"}), spareFolder_(std::move(spareFolder)), wrongAnswerFile_(kWrongAnswerFile)
 {
 }
 
@@ -74,13 +76,24 @@ void Results::closeDrill()
 {
     retryOffered_ = holdsWrongAnswer();
     changed();
-    wrongAnswers_.saveToFile(kWrongAnswerFile);
+    writeWrongAnswerFile();
+}
+
+void Results::writeWrongAnswerFile()
+{
+    wrongAnswerFile_ = kWrongAnswerFile;
+    if (!spareFolder_.empty() && !folders::isWritable(".")) {
+        // Made here when missing; when it cannot be, the save names it.
+        folders::makePrivate(spareFolder_);
+        wrongAnswerFile_ = spareFolder_ + "/" + kWrongAnswerFile;
+    }
+    wrongAnswers_.saveToFile(wrongAnswerFile_);
 }
 
 LineList Results::readWrongAnswerFile() const
 {
     LineList records;
-    records.loadFromFile(kWrongAnswerFile);
+    records.loadFromFile(wrongAnswerFile_);
     return records;
 }
 
@@ -89,7 +102,7 @@ void Results::startWrongAnswersAfresh()
     wrongAnswers_ = LineList({"Yarinaoshi"});
     ++wrongAnswersRevision_;
     changed();
-    wrongAnswers_.saveToFile(kWrongAnswerFile);
+    writeWrongAnswerFile();
 }
 
 void Results::saveWrongAnswers(const std::string& path) const

@@ -14,7 +14,11 @@
 // results window shows it; both live as long as the application object.
 class Results {
 public:
-    Results();
+    // "dame.txt" is written in the working folder; when that folder cannot be
+    // written (installed samples, a shared read-only folder), in spareFolder
+    // instead, a folder of the learner's own that is made when first needed.
+    // Without a spare folder it is always the working folder.
+    explicit Results(std::string spareFolder = {});
 
     // --- The clock reading: "Label2" and "Label3" until the first tick.
     const std::string& date() const { return date_; }
@@ -50,6 +54,9 @@ public:
     void closeDrill();
     // The records last written to "dame.txt", read for the retry.
     LineList readWrongAnswerFile() const;
+    // Where "dame.txt" was last written: "dame.txt" in the working folder of
+    // the moment, or its path in the spare folder.
+    const std::string& wrongAnswerFile() const { return wrongAnswerFile_; }
     // The retry has taken the records: the list starts again under the title
     // "Yarinaoshi", and "dame.txt" holds only that title until the next drill ends.
     void startWrongAnswersAfresh();
@@ -60,6 +67,7 @@ public:
 
 private:
     void changed();
+    void writeWrongAnswerFile();
 
     std::string date_ = "Label2";
     std::string time_ = "Label3";
@@ -69,5 +77,7 @@ private:
     LineList wrongAnswers_;
     int wrongAnswersRevision_ = 0;
     bool retryOffered_ = false;
+    std::string spareFolder_;
+    std::string wrongAnswerFile_;
     std::function<void()> onChange_;
 };

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/line_list.h"
-#include "data/question_file.h"
+#include "editing/editing.h"
 #include "toolkit/t_form.h"
-#include "unanswerable_records.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -20,27 +17,22 @@ class TButton;
 class TEdit;
 class TLabel;
 
-// The question editor: one record of a question file at a time, in edit boxes,
-// with commands to store, add, move and split records and to open and save the
-// file. It works on its own copy of the file, EditList.
+// The question editor's window: one record of the edited question file at a
+// time, in edit boxes. A click becomes one operation of the Editing it holds,
+// and render() draws the Editing into the controls; the dialogs are the
+// window's own.
 class TPlivEdit : public TForm {
     Q_OBJECT
 public:
     explicit TPlivEdit(Platform& platform);
 
-    // Line 0 the title, then records of 11 lines; never fewer than 12 lines.
-    LineList EditList;
-    // The file last opened or saved.
-    std::string EditFileName;
-    // First line of the record on screen: always 1 + 11k.
-    int32_t EditPos = 1;
-
     // Before the program ends: offers to save changes never saved; false when
     // the user cancels.
     bool canClose();
 
-    // Copies the record at EditPos into the boxes and updates the counters.
-    void ShowRecord();
+    // The question file being edited.
+    Editing& editing() { return editing_; }
+    const Editing& editing() const { return editing_; }
 
     // Controls, named as in the window's layout.
     TEdit* Edit1; // title
@@ -85,6 +77,7 @@ public:
     QLabel* RecordVerdictLabel; // whether the boxes on screen make an answerable record
     QLabel* FileVerdictLabel; // how many records of the list cannot be answered
     TButton* NextUnanswerableButton; // 次の要確認問題へ: the next of those records
+    TButton* DeleteButton; // 削除: takes the record on screen out of the file
     QLabel* VoiceVerdictLabel; // whether the voice file the record names can be played
 
     // The voice strip at the bottom.
@@ -97,80 +90,60 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    using RecordTexts = std::array<std::string, question::RecordLines>;
-
     // The check strip and the voice strip add this much height below the
     // 671 x 363 layout.
     static constexpr int kCheckStripHeight = 52;
     static constexpr int kVoiceStripHeight = 34;
-
-    // A voice about to be made for a record.
-    struct VoicePlan {
-        int record = 0;
-        std::string englishUtf8;
-        std::string path;
-        std::string newJapaneseLine; // the line with "/name" added; empty when the record names its voice already
-    };
 
     void createControls();
     void createCheckStrip();
     void createVoiceStrip();
     void bindHandlers();
 
-    void FormCreate();
-    void FormShow();
-    void BitBtn1Click();
+    // The one place where the controls follow the Editing.
+    void render();
+    void renderBoxes();
 
     // Files
     void BitBtn2Click();
-    void BitBtn3Click();
     bool saveList();
     bool offerToSaveChanges();
-
-    // Navigation
-    int32_t lastRecordStart() const;
-    void BitBtn4Click();
-    void BitBtn8Click();
-    void BitBtn7Click();
-
-    // Record commands
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn9Click();
-    void BitBtn10Click();
-    void Label4Click();
+    // Before the boxes are refilled or the program ends: offers to store text
+    // typed into the boxes and not stored; false when the author cancels.
+    bool offerToStoreTypedText();
+    void DeleteClick();
 
     // The split
     void SpeedButton2Click();
-    void SpeedButton1Click();
 
-    // Answerability
+    // Answerability, as the author types
     void showRecordVerdict();
-    void showFileVerdict();
-    void NextUnanswerableClick();
-    int recordOnScreen() const;
     void showVoiceVerdict();
 
     // Voices
     void MakeVoiceClick();
     void MakeAllVoicesClick();
-    void requireSavedFile() const;
-    std::vector<int> recordsWithoutVoice() const;
-    // Nothing when the record's voice file exists and the author keeps it.
-    std::optional<VoicePlan> planVoice(int record);
-    void nameVoice(const VoicePlan& plan);
+    // False when the voice file exists and the author keeps it.
+    bool mayWriteVoice(const std::string& path);
+    void nameVoice(const Editing::VoicePlan& plan);
 
     // The record boxes in the order of the record's fields.
     std::array<TEdit*, question::RecordLines> recordBoxes() const;
     // Reads every record box first, so that text a box refuses stops a command
     // before it has changed anything.
     RecordTexts recordTexts() const;
-    void clearBoxes();
-    void padToOneRecord();
 
-    // EditList holds changes that were never saved.
-    bool unsavedChanges_ = false;
-    UnanswerableRecords unanswerable_{EditList};
+    Editing editing_;
+    // How many writes of each box the controls show: the title, the record
+    // boxes in field order, the marking line.
+    uint32_t titleWritesDrawn_ = 0;
+    std::array<uint32_t, question::RecordLines> fieldWritesDrawn_{};
+    uint32_t markingWritesDrawn_ = 0;
+    // The file the caption names, and the count of unanswerable records shown.
+    std::optional<std::string> captionFileDrawn_;
+    int unanswerableDrawn_ = -1;
+    // While render() writes the boxes, the verdicts on them wait for the last one.
+    bool drawingBoxes_ = false;
     // The voice and speed chosen in the voice strip, for this session.
     SpeechStyle speechStyle_;
 };

@@ -28,58 +28,27 @@ FileDialogRequest saveRequest(const std::string& proposedPath)
     return request;
 }
 
-// A path comes in the file system's encoding and the caption holds code page
-// 932 bytes; a character the code page lacks shows as "?" in the caption only.
-std::string captionText(const std::string& path)
-{
-    std::string bytes;
-    for (const char32_t character : displayPath(path).toUcs4()) {
-        try {
-            bytes += fromDisplay(QString::fromUcs4(&character, 1));
-        } catch (const ToolkitError&) {
-            bytes += '?';
-        }
-    }
-    return bytes;
-}
-
 } // namespace
 
 // 開く
 void TPlivEdit::BitBtn2Click()
 {
-    if (!offerToSaveChanges())
+    if (!offerToStoreTypedText() || !offerToSaveChanges())
         return;
     const std::optional<std::string> path = platform().dialogs.openFile(this, openRequest());
     if (!path)
         return;
-    EditFileName = *path;
-    EditList.loadFromFile(EditFileName);
-    unsavedChanges_ = false;
-    setCaption("PlivEdit " + captionText(EditFileName));
-    padToOneRecord();
-    unanswerable_.checkAll();
-    showFileVerdict();
-    EditPos = 1;
+    editing_.open(*path);
     Edit1->setFocus();
-    ShowRecord();
-}
-
-// 保存
-void TPlivEdit::BitBtn3Click()
-{
-    saveList();
 }
 
 // True when the list was written; false when the dialog was cancelled.
 bool TPlivEdit::saveList()
 {
-    const std::optional<std::string> path = platform().dialogs.saveFile(this, saveRequest(EditFileName));
+    const std::optional<std::string> path = platform().dialogs.saveFile(this, saveRequest(editing_.fileName()));
     if (!path)
         return false;
-    EditFileName = *path;
-    EditList.saveToFile(EditFileName);
-    unsavedChanges_ = false;
+    editing_.saveAs(*path);
     return true;
 }
 
@@ -87,7 +56,7 @@ bool TPlivEdit::saveList()
 // fails throws, which stops the caller as a cancel does.
 bool TPlivEdit::offerToSaveChanges()
 {
-    if (!unsavedChanges_)
+    if (!editing_.changedSinceSave())
         return true;
     static const QString question = QStringLiteral("編集中の問題ファイルの変更が保存されていません。保存しますか？");
     switch (platform().dialogs.askToSaveChanges(this, question)) {
@@ -101,9 +70,46 @@ bool TPlivEdit::offerToSaveChanges()
     return false;
 }
 
+// Text a box cannot hold in the code page is typed text too; storing it
+// fails with the character named, which stops the caller as a cancel does.
+bool TPlivEdit::offerToStoreTypedText()
+{
+    bool unstored = true;
+    try {
+        unstored = editing_.holdsUnstoredText(recordTexts());
+    } catch (const ToolkitError&) {
+    }
+    if (!unstored)
+        return true;
+    const QString question =
+        editing_.boxesShowRecord()
+            ? QStringLiteral("問題 %1 に入力した内容が、まだ問題ファイルに入っていません。問題 %1 を変更しますか？")
+                  .arg(editing_.recordOnScreen() + 1)
+            : QStringLiteral("入力した問題が、まだ問題ファイルに入っていません。新しい問題として追加しますか？");
+    switch (platform().dialogs.askToSaveChanges(this, question)) {
+    case UnsavedChoice::Save:
+        editing_.storeTypedText(recordTexts());
+        return true;
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+// 削除
+void TPlivEdit::DeleteClick()
+{
+    const QString question =
+        QStringLiteral("問題 %1 を問題ファイルから削除しますか？").arg(editing_.recordOnScreen() + 1);
+    if (platform().dialogs.askToDelete(this, question))
+        editing_.deleteRecord();
+}
+
 bool TPlivEdit::canClose()
 {
     bool mayClose = false;
-    guard().run([&] { mayClose = offerToSaveChanges(); });
+    guard().run([&] { mayClose = offerToStoreTypedText() && offerToSaveChanges(); });
     return mayClose;
 }

@@ -173,7 +173,7 @@ void TPlivEdit::createCheckStrip()
     RecordVerdictLabel = new QLabel(area);
     RecordVerdictLabel->setGeometry(9, top + 6, 653, 16);
     FileVerdictLabel = new QLabel(area);
-    FileVerdictLabel->setGeometry(9, top + 30, 480, 16);
+    FileVerdictLabel->setGeometry(9, top + 30, 436, 16);
     for (QLabel* label : {RecordVerdictLabel, FileVerdictLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setFont(look::font(kLabelPixels));
@@ -182,6 +182,9 @@ void TPlivEdit::createCheckStrip()
     NextUnanswerableButton =
         button(area, TButton::Kind::Push, "次の要確認問題へ", {538, top + 25, 120, 24}, "次の解答できない問題を表示");
     keepOutOfTabOrder(NextUnanswerableButton);
+    DeleteButton =
+        button(area, TButton::Kind::Push, "削除 (&D)", {452, top + 25, 76, 24}, "この問題をファイルから削除");
+    keepOutOfTabOrder(DeleteButton);
 }
 
 // At the very bottom: the voice commands, the voice and the speed they speak

@@ -3,38 +3,27 @@
 // saved beside the question file and named after the records' Japanese text.
 #include "pliv_edit.h"
 
-#include "data/cp932.h"
 #include "data/program_error.h"
-#include "data/voice_names.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_edit.h"
 #include "toolkit/work_off_gui_thread.h"
+#include "verdict_label.h"
 
-#include <QLabel>
 #include <filesystem>
-
-namespace {
-
-std::string recordName(int record)
-{
-    return "問題 " + std::to_string(record + 1);
-}
-
-} // namespace
 
 // 音声作成: the record on screen, then the new voice played once.
 void TPlivEdit::MakeVoiceClick()
 {
-    requireSavedFile();
-    const std::optional<VoicePlan> plan = planVoice(recordOnScreen());
-    if (!plan)
+    editing_.requireSavedFile();
+    const Editing::VoicePlan plan = editing_.planVoice(editing_.recordOnScreen());
+    if (!mayWriteVoice(plan.path))
         return;
     // One voice takes a fraction of a second: waited for, so nothing can
     // change the record meanwhile.
-    platform().speech.saveVoice(plan->englishUtf8, speechStyle_, plan->path);
-    nameVoice(*plan);
+    platform().speech.saveVoice(plan.englishUtf8, speechStyle_, plan.path);
+    nameVoice(plan);
     showVoiceVerdict();
-    platform().sound.openVoice(plan->path);
+    platform().sound.openVoice(plan.path);
     platform().sound.playVoice();
 }
 
@@ -43,10 +32,10 @@ void TPlivEdit::MakeVoiceClick()
 // either done completely or untouched.
 void TPlivEdit::MakeAllVoicesClick()
 {
-    requireSavedFile();
-    const std::vector<int> records = recordsWithoutVoice();
+    editing_.requireSavedFile();
+    const std::vector<int> records = editing_.recordsWithoutVoice();
     if (records.empty()) {
-        VoiceVerdictLabel->setText(QStringLiteral("音声のない問題はありません"));
+        showVerdict(VoiceVerdictLabel, "音声のない問題はありません", VerdictTone::Plain);
         return;
     }
     const auto progress = platform().dialogs.showProgress(
@@ -56,83 +45,34 @@ void TPlivEdit::MakeAllVoicesClick()
     for (const int record : records) {
         if (progress->cancelled())
             break;
-        if (const std::optional<VoicePlan> plan = planVoice(record)) {
-            workOffGuiThread([&] { platform().speech.saveVoice(plan->englishUtf8, speechStyle_, plan->path); });
-            nameVoice(*plan);
+        const Editing::VoicePlan plan = editing_.planVoice(record);
+        if (mayWriteVoice(plan.path)) {
+            workOffGuiThread([&] { platform().speech.saveVoice(plan.englishUtf8, speechStyle_, plan.path); });
+            nameVoice(plan);
             ++made;
         }
         progress->setDone(++done);
     }
-    VoiceVerdictLabel->setText(QStringLiteral("%1 問の音声を作成しました").arg(made));
+    showVerdict(VoiceVerdictLabel, std::to_string(made) + " 問の音声を作成しました", VerdictTone::Plain);
 }
 
-void TPlivEdit::requireSavedFile() const
+bool TPlivEdit::mayWriteVoice(const std::string& path)
 {
-    if (EditFileName.empty())
-        throw ToolkitError("音声は問題ファイルと同じフォルダーに作成します。先に問題ファイルを保存してください。");
-}
-
-// Complete records with an English line and no voice name.
-std::vector<int> TPlivEdit::recordsWithoutVoice() const
-{
-    std::vector<int> records;
-    const int complete = question::quizRecordCount(EditList.count());
-    for (int record = 0; record < complete; ++record) {
-        const bool hasVoice =
-            question::cutJapanese(EditList.get(question::lineOf(record, question::Japanese))).hasVoice();
-        if (!hasVoice && !EditList.view(question::lineOf(record, question::English)).empty())
-            records.push_back(record);
-    }
-    return records;
-}
-
-std::optional<TPlivEdit::VoicePlan> TPlivEdit::planVoice(int record)
-{
-    VoicePlan plan;
-    plan.record = record;
-    plan.englishUtf8 = cp932::toUtf8(EditList.get(question::lineOf(record, question::English)));
-    const std::string japanese = EditList.get(question::lineOf(record, question::Japanese));
-    if (plan.englishUtf8.empty())
-        throw ToolkitError(recordName(record) + " には英文がないため、音声を作成できません");
-
-    const question::JapaneseCut cut = question::cutJapanese(japanese);
-    std::string name = cut.voiceFile;
-    if (!cut.hasVoice()) {
-        name = voice_names::derivedName(EditFileName, record + 1);
-        const std::optional<std::string> line = voice_names::withVoiceName(japanese, name);
-        if (!line)
-            throw ToolkitError(recordName(record) + " の和文は「/」を含むため、音声ファイル名を書き加えられません");
-        plan.newJapaneseLine = *line;
-    }
-    plan.path = voice_names::voicePath(EditFileName, cp932::toUtf8(name));
-
     std::error_code ignored;
-    if (std::filesystem::exists(plan.path, ignored)) {
-        const QString question =
-            QStringLiteral("音声ファイル %1 は既にあります。置き換えますか？").arg(displayPath(plan.path));
-        if (!platform().dialogs.askToReplaceFile(this, question))
-            return std::nullopt;
-    }
-    return plan;
+    if (!std::filesystem::exists(path, ignored))
+        return true;
+    const QString question = QStringLiteral("音声ファイル %1 は既にあります。置き換えますか？").arg(displayPath(path));
+    return platform().dialogs.askToReplaceFile(this, question);
 }
 
-// Writes "/name" after the record's Japanese text, in the list and, while it
-// still shows the stored line, in the box.
-void TPlivEdit::nameVoice(const VoicePlan& plan)
+// The name goes into the Japanese box too while the box still shows the
+// stored line; typed text the code page cannot hold is not the stored line.
+void TPlivEdit::nameVoice(const Editing::VoicePlan& plan)
 {
-    if (plan.newJapaneseLine.empty())
-        return;
-    const int line = question::lineOf(plan.record, question::Japanese);
-    const std::string stored = EditList.get(line);
-    EditList.set(line, plan.newJapaneseLine);
-    unsavedChanges_ = true;
-    if (plan.record != recordOnScreen())
-        return;
+    std::optional<std::string> japaneseBox;
     try {
-        if (Edit2->textBytes() != stored)
-            return;
+        japaneseBox = Edit2->textBytes();
     } catch (const ToolkitError&) {
-        return; // typed text the code page cannot hold is not the stored line
     }
-    Edit2->setTextBytes(plan.newJapaneseLine);
+    editing_.nameVoice(plan, japaneseBox);
 }

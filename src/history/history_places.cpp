@@ -18,11 +18,11 @@ std::string baseFolder(const char* variable, const char* underHome)
 
 HistoryPlaces HistoryPlaces::forUser()
 {
-    return {baseFolder("XDG_DATA_HOME", ".local/share") + "/plivor/history.sqlite",
-            baseFolder("XDG_CONFIG_HOME", ".config") + "/plivor/plivor.conf"};
+    const std::string data = baseFolder("XDG_DATA_HOME", ".local/share") + "/plivor";
+    return {data + "/history.sqlite", baseFolder("XDG_CONFIG_HOME", ".config") + "/plivor/plivor.conf", data};
 }
 
 HistoryPlaces HistoryPlaces::inFolder(const std::string& folder)
 {
-    return {folder + "/history.sqlite", folder + "/plivor.conf"};
+    return {folder + "/history.sqlite", folder + "/plivor.conf", folder};
 }

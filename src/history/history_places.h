@@ -9,8 +9,11 @@
 struct HistoryPlaces {
     std::string database;
     std::string settings;
+    // The program's own data folder, which holds the database; also the place
+    // of what the working folder cannot take ("dame.txt").
+    std::string dataFolder;
 
     static HistoryPlaces forUser();
-    // Both inside this folder; for tests and for a portable setup.
+    // All three this folder; for tests and for a portable setup.
     static HistoryPlaces inFolder(const std::string& folder);
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_store.h"
 
+#include "data/folders.h"
 #include "history/history_outbox.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -12,14 +12,15 @@ namespace {
 // program holding the file for good is noticed before the learner does.
 constexpr int BusyTimeoutMs = 2000;
 
+// The history is the learner's own: its folder is kept to its owner, also
+// one made by an earlier version with the usual modes.
 std::string createFolderOf(const std::string& path)
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code failure;
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, failure);
-    if (failure)
-        throw HistoryError(folder.string() + ": " + failure.message());
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty())
+        return path;
+    if (const std::error_code failure = folders::makePrivate(folder))
+        throw HistoryError(folder + ": フォルダを作れません (" + failure.message() + ")");
     return path;
 }
 
@@ -63,6 +64,8 @@ HistoryStore::HistoryStore(const std::string& path)
     connection_.execute("PRAGMA wal_autocheckpoint=0");
     createOrCheckSchema();
     createOutboxTable(connection_);
+    // SQLite makes its log files with the database's mode.
+    folders::keepFilesPrivate({path_, path_ + "-wal", path_ + "-shm"});
 }
 
 void HistoryStore::createOrCheckSchema()
@@ -76,7 +79,8 @@ void HistoryStore::createOrCheckSchema()
     if (found == SchemaVersion)
         return;
     if (found != 0)
-        throw HistoryError(path_ + ": written by another version of PLIVOR (schema " + std::to_string(found) + ")");
+        throw HistoryError(path_ + ": 別の版の PLIVOR が書いた記録で、読めません (schema " + std::to_string(found)
+                           + ")");
     connection_.execute(R"(
         CREATE TABLE files(
             id INTEGER PRIMARY KEY,

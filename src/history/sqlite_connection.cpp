@@ -35,7 +35,8 @@ int64_t SqliteConnection::lastInsertId() const
 HistoryError SqliteConnection::error() const
 {
     const char* reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    return HistoryError(path_ + ": " + reason);
+    // SQLite's own text, after what it means for the learner.
+    return HistoryError(path_ + ": データベースを読み書きできません (" + reason + ")");
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, const char* sql) : connection_(connection)

@@ -117,7 +117,7 @@ void TForm1::LeaveClass1Click()
         waiting > 0
             ? QStringLiteral("クラスから抜けますか？\nまだ送っていない %1 件の記録は送られません。").arg(waiting)
             : QStringLiteral("クラスから抜けますか？");
-    if (!platform().dialogs.askYesNo(this, question))
+    if (!platform().dialogs.askToDelete(this, question))
         return;
     // The items are right again even when forgetting something failed.
     const auto shown = qScopeGuard([this] { showClassMembership(); });
@@ -209,7 +209,7 @@ void TForm1::FormClose()
 {
     drill_.releaseQuestions();
     if (plivEdit_)
-        plivEdit_->EditList.clear();
+        plivEdit_->editing().releaseLines();
     QApplication::quit();
 }
 

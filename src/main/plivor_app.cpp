@@ -2,8 +2,8 @@
 #include "plivor_app.h"
 
 PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
-    : platform_(platform), devices_(platform), history(platform, drill, std::move(historySetup)),
-      Form1(std::make_unique<TForm1>(platform, drill, history))
+    : platform_(platform), devices_(platform), results(historySetup.places.dataFolder),
+      history(platform, drill, std::move(historySetup)), Form1(std::make_unique<TForm1>(platform, drill, history))
 {
     history.setShowDrill([this] { Form1->showAndRaise(); });
     Form1->createOthersWhenNeeded([this] { createOtherWindows(); });

@@ -2,10 +2,13 @@
 #include "program_start.h"
 
 #include "about/program_icon.h"
+#include "history/history_places.h"
 #include "main/command_line.h"
+#include "main/learner_folder.h"
 #include "main/module_path.h"
 #include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
+#include "toolkit/deferred_icon_style.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
 #include "toolkit/module_speech.h"
@@ -23,9 +26,11 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     installQtJapanese(application);
     application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
     look::installFonts();
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setWindowIcon(programIcon());
 
-    QtDialogs dialogs;
+    QtDialogs dialogs(
+        learner_folder::prepare(QCoreApplication::applicationDirPath(), HistoryPlaces::forUser().dataFolder));
     DesktopShell shell;
     HelpWindow help;
     SystemClock clock;

@@ -10,9 +10,10 @@ class QWidget;
 class Sound;
 
 // The program's start after the application object exists: its name, help
-// file, fonts and icon, Qt's own texts in Japanese, the real platform with the
-// given sound, the main window centred and shown, and the other three windows
-// right after its first paint. Then the message loop runs until the main
+// file, fonts and icon, Qt's own texts in Japanese, the learner's copy of the
+// installed samples (main/learner_folder.h), the real platform with the given
+// sound, the main window centred and shown, and the other three windows right
+// after its first paint. Then the message loop runs until the main
 // window closes; its exit code is returned.
 //
 // whenShown runs right after the main window has been shown, before the loop;

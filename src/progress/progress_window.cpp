@@ -4,6 +4,7 @@
 #include "data/cp932.h"
 #include "data/line_list.h"
 #include "data/program_error.h"
+#include "data/voice_copies.h"
 #include "drill/drill.h"
 #include "history/history_access.h"
 #include "history/history_store.h"
@@ -214,5 +215,8 @@ void TProgressWindow::exportTable()
     std::vector<const MissedRecord*> all;
     for (const MissedRecord& record : missed_)
         all.push_back(&record);
-    questionFileOf(exportTitle(shownFile()), all).saveToFile(*path);
+    LineList questions = questionFileOf(exportTitle(shownFile()), all);
+    // The voices first, so that the file never names one that is not there.
+    voice_copies::bringAlong(questions, shownFile(), *path);
+    questions.saveToFile(*path);
 }

@@ -75,7 +75,9 @@ SpokenAudio read(const std::string& path)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        throw ToolkitError(errno == ENOENT || errno == ENOTDIR ? "見つかりません" : std::strerror(errno));
+        throw ToolkitError(errno == ENOENT || errno == ENOTDIR
+                               ? "見つかりません"
+                               : "開けません (" + std::string(std::strerror(errno)) + ")");
     if (!S_ISREG(status.st_mode))
         throw ToolkitError("通常のファイルではありません");
     SF_INFO info{};

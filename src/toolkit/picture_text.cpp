@@ -1,29 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_text.h"
 
-#include <QRegularExpression>
+#include <cctype>
 #include <map>
 #include <vector>
 
+namespace {
+
+bool isWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The "#define NAME_width 16" lines of an XBM text, by the part of the name
+// after its last "_" ("width", "height", "x_hot", "y_hot"). A plain scan: a
+// regular expression would be compiled at start, before the main window shows.
+std::map<QByteArray, int> xbmDefines(const QByteArray& text)
+{
+    static const QByteArray keyword = QByteArrayLiteral("#define");
+    std::map<QByteArray, int> defined;
+    for (qsizetype at = text.indexOf(keyword); at >= 0; at = text.indexOf(keyword, at)) {
+        at += keyword.size();
+        const QList<QByteArray> words = text.mid(at, text.indexOf('\n', at) - at).simplified().split(' ');
+        if (words.size() != 2)
+            continue;
+        bool isNumber = false;
+        const int value = words[1].toInt(&isNumber);
+        if (!isNumber || value < 0)
+            continue;
+        for (const char* suffix : {"_width", "_height", "_x_hot", "_y_hot"})
+            if (words[0].endsWith(suffix))
+                defined[QByteArray(suffix + 1)] = value;
+    }
+    return defined;
+}
+
+// The bytes "0x.." of the array after the "{", each one or two hex digits.
+QByteArray xbmBits(const QByteArray& text, qsizetype from)
+{
+    QByteArray bits;
+    for (qsizetype at = from; at + 2 < text.size(); ++at) {
+        if (text[at] != '0' || (text[at + 1] != 'x' && text[at + 1] != 'X'))
+            continue;
+        qsizetype end = at + 2;
+        while (end < text.size() && end - at - 2 < 3 && std::isxdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        const qsizetype digits = end - at - 2;
+        if (digits >= 1 && digits <= 2 && (end == text.size() || !isWordCharacter(text[end])))
+            bits.append(static_cast<char>(text.mid(at + 2, digits).toInt(nullptr, 16)));
+        at = end - 1;
+    }
+    return bits;
+}
+
+} // namespace
+
 std::optional<XbmPicture> readXbm(const QByteArray& text)
 {
-    static const QRegularExpression define(QStringLiteral("#define\\s+\\w+_(width|height|x_hot|y_hot)\\s+(\\d+)"));
-    static const QRegularExpression byte(QStringLiteral("0[xX]([0-9a-fA-F]{1,2})\\b"));
-    const QString source = QString::fromLatin1(text);
-    std::map<QString, int> defined;
-    for (auto it = define.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        defined[match.captured(1)] = match.captured(2).toInt();
-    }
-    const int width = defined[QStringLiteral("width")];
-    const int height = defined[QStringLiteral("height")];
-    const qsizetype bitsStart = source.indexOf(QLatin1Char('{'));
+    std::map<QByteArray, int> defined = xbmDefines(text);
+    const int width = defined["width"];
+    const int height = defined["height"];
+    const qsizetype bitsStart = text.indexOf('{');
     if (width <= 0 || height <= 0 || bitsStart < 0)
         return std::nullopt;
 
-    QByteArray bits;
-    for (auto it = byte.globalMatch(source, bitsStart); it.hasNext();)
-        bits.append(static_cast<char>(it.next().captured(1).toInt(nullptr, 16)));
+    const QByteArray bits = xbmBits(text, bitsStart);
     if (bits.size() != qsizetype((width + 7) / 8) * height)
         return std::nullopt;
 
@@ -31,8 +72,8 @@ std::optional<XbmPicture> readXbm(const QByteArray& text)
     // XBM rows are whole bytes, least significant bit first.
     picture.bitmap = QBitmap::fromData(QSize(width, height), reinterpret_cast<const uchar*>(bits.constData()),
                                        QImage::Format_MonoLSB);
-    if (defined.count(QStringLiteral("x_hot")) && defined.count(QStringLiteral("y_hot")))
-        picture.hotSpot = QPoint(defined[QStringLiteral("x_hot")], defined[QStringLiteral("y_hot")]);
+    if (defined.count("x_hot") && defined.count("y_hot"))
+        picture.hotSpot = QPoint(defined["x_hot"], defined["y_hot"]);
     return picture;
 }
 

@@ -45,8 +45,8 @@ public:
     virtual UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) = 0;
     // Asks whether an existing file is to be replaced; true for yes.
     virtual bool askToReplaceFile(QWidget* parent, const QString& question) = 0;
-    // A question before something is given up for good; true for yes (no is the default).
-    virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
+    // Asks whether something is to be deleted; true for yes, no is the default.
+    virtual bool askToDelete(QWidget* parent, const QString& question) = 0;
     // Shows the progress of a piece of work of so many steps until the
     // returned object goes.
     virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) = 0;

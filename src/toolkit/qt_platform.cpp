@@ -2,6 +2,7 @@
 #include "qt_platform.h"
 
 #include "data/cp932.h"
+#include "data/folders.h"
 #include "data/program_error.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@
 namespace {
 
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                         QFileDialog::AcceptMode mode)
+                                         QFileDialog::AcceptMode mode, const QString& startFolder)
 {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -31,7 +32,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogReques
     dialog.setNameFilter(qtFilter(request.filter));
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setDirectory(QDir::current());
+    dialog.setDirectory(startFolder);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -70,14 +71,21 @@ std::string acceptChosenFile(const QString& chosen)
     return QFile::encodeName(file.absoluteFilePath()).toStdString();
 }
 
+QtDialogs::QtDialogs(QString learnerFolder)
+    : learnerFolder_(learnerFolder.isEmpty() ? QDir::homePath() : std::move(learnerFolder))
+{
+}
+
 std::optional<std::string> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& request)
 {
-    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen, QDir::currentPath());
 }
 
 std::optional<std::string> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& request)
 {
-    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+    const QString current = QDir::currentPath();
+    const bool writable = folders::isWritable(QFile::encodeName(current).toStdString());
+    return runFileDialog(parent, request, QFileDialog::AcceptSave, writable ? current : learnerFolder_);
 }
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial)
@@ -103,10 +111,12 @@ UnsavedChoice QtDialogs::askToSaveChanges(QWidget* parent, const QString& questi
 
 bool QtDialogs::askToReplaceFile(QWidget* parent, const QString& question)
 {
-    return askYesNo(parent, question);
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
-bool QtDialogs::askYesNo(QWidget* parent, const QString& question)
+bool QtDialogs::askToDelete(QWidget* parent, const QString& question)
 {
     return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)

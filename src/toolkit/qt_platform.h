@@ -9,13 +9,20 @@
 
 class QtDialogs : public Dialogs {
 public:
+    // A file dialog begins in the working folder; a save dialog begins in
+    // learnerFolder instead when the working folder cannot be written (the
+    // installed samples, say).
+    explicit QtDialogs(QString learnerFolder = QString());
     std::optional<std::string> openFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
-    bool askYesNo(QWidget* parent, const QString& question) override;
+    bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
+
+private:
+    QString learnerFolder_;
 };
 
 class DesktopShell : public Shell {

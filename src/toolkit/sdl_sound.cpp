@@ -47,7 +47,8 @@ void requireVoiceFile(const std::string& path)
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw ToolkitError("指定されたファイルが見つかりません。(" + displayName(path) + ")");
-        throw ToolkitError(std::string(std::strerror(errno)) + " (" + displayName(path) + ")");
+        throw ToolkitError("指定されたファイルを開けません (" + std::string(std::strerror(errno)) + ")。("
+                           + displayName(path) + ")");
     }
     if (!S_ISREG(info.st_mode))
         throw ToolkitError("指定された名前は通常のファイルではありません。(" + displayName(path) + ")");
@@ -149,8 +150,11 @@ void SdlSound::openVoice(const std::string& path)
     SDL_ClearError();
     voice_ = Mix_LoadMUS(path.c_str());
     if (!voice_) {
+        // The mixer's own text is English; it follows what it means, in brackets.
         const std::string reason = SDL_GetError();
-        throw ToolkitError(reason.empty() ? "原因不明のエラー" : reason + " (" + displayName(path) + ")");
+        throw ToolkitError(reason.empty() ? "原因不明のエラー"
+                                          : "指定されたファイルは音声として再生できません (" + reason + ")。("
+                                                + displayName(path) + ")");
     }
 }
 

@@ -19,6 +19,36 @@ void TLabel::setCaption(const std::string& caption)
         return;
     caption_ = caption;
     setText(toDisplay(caption_));
+    keepCaptionWhole();
+}
+
+void TLabel::setWordWrap(bool on)
+{
+    QLabel::setWordWrap(on);
+    keepCaptionWhole();
+}
+
+void TLabel::keepCaptionWhole()
+{
+    // Measured here rather than taken from QLabel's size hints, which never
+    // fall below the least size set before.
+    const QMargins margins = contentsMargins();
+    const QSize frame(margins.left() + margins.right() + 2 * margin(), margins.top() + margins.bottom() + 2 * margin());
+    const QFontMetrics metrics = fontMetrics();
+    if (wordWrap()) {
+        setMinimumSize(0, metrics.height() + frame.height());
+        return;
+    }
+    const int mnemonic = buddy() ? Qt::TextShowMnemonic : 0;
+    setMinimumSize(metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), mnemonic, text()).size()
+                   + frame);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        keepCaptionWhole();
 }
 
 QColor TLabel::fontColour() const

@@ -5,6 +5,10 @@
 #include <string>
 
 // A label that keeps its caption as code page 932 bytes and shows it decoded.
+// It is never smaller than its caption: a caption wider than the layout's box
+// widens the label to the right, and a box lower than one line of the font
+// grows downwards, so that nothing below the baseline ("_", "g") is cut off.
+// A word-wrapped label keeps its width and is at least one line high.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -12,6 +16,8 @@ public:
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
+    // QLabel's, and the label's least size follows it.
+    void setWordWrap(bool on);
 
     QColor fontColour() const;
     void setFontColour(const QColor& colour);
@@ -26,7 +32,10 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void keepCaptionWhole();
+
     std::string caption_;
 };

@@ -71,3 +71,39 @@ TEST(CheckFiles, AVoiceFileThatIsMissingOrDoesNotDecodeHasALineOfItsOwn)
     EXPECT_EQ(report[2].find("音声"), std::string::npos) << report[2];
     EXPECT_EQ(report[3], file + ":4: 音声 missing.ogg: 見つかりません");
 }
+
+TEST(CheckFiles, AFileInUtf8AndAnIncompleteLastRecordAreReported)
+{
+    ScopedTempDir dir;
+    const std::string good = record("He is a boy.", "He", " boy.", {"a", "is"});
+    struct Case {
+        std::string name;
+        std::string text;
+        std::vector<std::string> report; // after "path:"
+    };
+    const Case cases[] = {
+        {"utf8.plv",
+         "単元 1\r\n" + record("He is a boy.", "He", " boy.", {"a", "is"}, "彼は少年です。"),
+         {" UTF-8 のようです。問題ファイルは Shift-JIS (コードページ 932) で保存してください"}},
+        {"ascii.plv", "Unit 1\r\n" + record("He is a boy.", "He", " boy.", {"a", "is"}, "kare"), {}},
+        {"cp932.plv", "\x92\x50\x8C\xB3 1\r\n" + good, {}},
+        {"short.plv",
+         "title\r\n" + good + good.substr(0, good.find("\r\n", good.find("\r\n") + 2) + 2),
+         {"2: 最後の問題が 2 行しかありません (1 問は 11 行)。練習では出ません"}},
+        {"blank line after.plv",
+         "title\r\n" + good + "\r\n",
+         {"2: 最後の問題が 1 行しかありません (1 問は 11 行)。練習では出ません"}},
+        {"title only.plv", "title\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        writeBytes(path, c.text);
+        std::ostringstream out, err;
+        EXPECT_EQ(checkQuestionFiles({path}, out, err), c.report.empty() ? 0 : 1);
+        std::string expected;
+        for (const std::string& line : c.report)
+            expected += path + ":" + line + "\n";
+        EXPECT_EQ(out.str(), expected);
+    }
+}

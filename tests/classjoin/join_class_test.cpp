@@ -172,13 +172,13 @@ TEST_F(JoiningAClass, LeavingAsksFirstThenForgetsTheClassItsPasswordAndWhatWaite
     program.answerRight();
     ASSERT_TRUE(eventually([&] { return sendingLine().text().startsWith(QStringLiteral("送信待ち 1 件")); }));
 
-    program.test.dialogs.yesNoAnswers = {false};
+    program.test.dialogs.deleteAnswers = {false};
     form().LeaveClass1->performClick();
-    EXPECT_EQ(program.test.dialogs.yesNoQuestions.value(0),
+    EXPECT_EQ(program.test.dialogs.deleteQuestions.value(0),
               QStringLiteral("クラスから抜けますか？\nまだ送っていない 1 件の記録は送られません。"));
     EXPECT_EQ(joinAndLeaveOffered(), std::make_pair(false, true));
 
-    program.test.dialogs.yesNoAnswers = {true};
+    program.test.dialogs.deleteAnswers = {true};
     form().LeaveClass1->performClick();
     EXPECT_EQ(joinAndLeaveOffered(), std::make_pair(true, false));
     EXPECT_EQ(settingsText().find(learner("a")), std::string::npos);

@@ -89,3 +89,26 @@ TEST(Answerability, SevenEqualLookingPiecesStayFast)
     for (int i = 0; i < 2000; ++i)
         ASSERT_FALSE(answerability::check(record).answerable);
 }
+
+TEST(Answerability, PressingOrderGivesThePiecesOfARightAnswerInTurn)
+{
+    using Order = std::optional<std::vector<std::string>>;
+    const std::vector<std::tuple<const char*, RecordText, Order>> cases{
+        {"split worked example",
+         {"She has lived in Tokyo for ten years now.",
+          "She",
+          {"lived", "in", "ten", "years", "has", "Tokyo", "for"},
+          " now."},
+         std::vector<std::string>{"has", "lived", "in", "Tokyo", "for", "ten", "years"}},
+        {"empty boxes are no pieces",
+         {"Did you hear the news?", "Did", {"the news", "", "hear", "", "you", "", ""}, "?"},
+         std::vector<std::string>{"you", "hear", "the news"}},
+        {"a spare piece is left out", {"He runs.", "He", {"walks", "runs"}, "."}, std::vector<std::string>{"runs"}},
+        {"equal pieces both pressed",
+         {"It is very very good.", "It", {"very", "good", "very", "is"}, "."},
+         std::vector<std::string>{"is", "very", "very", "good"}},
+        {"no answer matches", {"She has lived here.", "She", {"has"}, " here."}, std::nullopt},
+    };
+    for (const auto& [what, record, order] : cases)
+        EXPECT_EQ(answerability::pressingOrder(record), order) << what;
+}

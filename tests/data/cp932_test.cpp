@@ -58,3 +58,24 @@ TEST(Cp932Conversion, RefusesCharacterItCannotHoldAndNamesIt)
         EXPECT_NE(std::string(error.what()).find("U+00E9"), std::string::npos) << error.what();
     }
 }
+
+TEST(LooksLikeUtf8, OnlyValidUtf8BeyondAscii)
+{
+    struct Case {
+        std::string text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"彼は少年です。", true},
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80", true},
+        {"plain ASCII", false},
+        {"", false},
+        {cp932::fromUtf8("彼は少年です。"), false},
+        {"\xC0\xAF", false}, // an overlong "/"
+        {"\xED\xA0\x80", false}, // a surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+        {"\xE5\xBD", false}, // cut short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cp932::looksLikeUtf8(c.text), c.utf8) << cp932::toUtf8(c.text);
+}

@@ -4,6 +4,7 @@
 #include "main/form1.h"
 #include "results/form2.h"
 #include "support/program_fixture.h"
+#include "support/read_only_folder.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
@@ -93,4 +94,44 @@ TEST(SampleSession, DrillThenRetryTheWrongAnswer)
     EXPECT_EQ(session.drill().questionList().toVector(), file) << "the question file opened last comes back";
     EXPECT_EQ(session.form().Label1->caption(), sjis("   おめでとうございます。 正解率：100 %"));
     EXPECT_EQ(session.test.sound.cues, (Lines{"seikai.wav", "gotou.wav", "seikai.wav", "seikai.wav", "Tada.wav"}));
+}
+
+TEST(SampleSession, ALearnerWhoCannotWriteTheSamplesFolderDrillsASampleToTheEndAndRetries)
+{
+    Program session;
+    // The samples as a package installs them: where the learner may not write.
+    const std::filesystem::path installed = session.folder.path() / "share/plivor/samples";
+    std::filesystem::create_directories(installed);
+    std::filesystem::copy(PLIVOR_SAMPLES_DIR, installed);
+    const ReadOnlyFolder readOnly(installed);
+    const std::string sample = (installed / "sample.plv").string();
+    const Lines file = fileLines(sample);
+    const Lines record2(file.begin() + 12, file.begin() + 23);
+
+    session.open(sample);
+    std::filesystem::current_path(installed); // where the confirmed dialog leaves the working folder
+    session.typeLimit("2");
+    session.click(session.form().NEXT);
+    session.answer({"get up", "at", "seven", "every"});
+    session.click(session.form().NEXT);
+    session.answer({}); // wrong
+    session.click(session.form().NEXT); // ends the drill
+    EXPECT_EQ(session.test.errors.texts, QStringList());
+    EXPECT_EQ(session.form().pst->caption(), "50");
+
+    // "dame.txt" went to the learner's own data folder, and the retry reads it there.
+    const std::string spare = session.history.places.dataFolder + "/dame.txt";
+    EXPECT_FALSE(std::filesystem::exists(installed / "dame.txt"));
+    Lines wrongList{"Memo2"};
+    wrongList.insert(wrongList.end(), record2.begin(), record2.end());
+    EXPECT_EQ(readBytes(spare), crlf(wrongList));
+    session.click(session.results().Button1);
+    EXPECT_EQ(session.form().soumon->caption(), "1");
+    EXPECT_EQ(readBytes(spare), "Yarinaoshi\r\n");
+    session.click(session.form().NEXT);
+    session.answer({"you", "have", "a", "dog"});
+    session.click(session.form().NEXT); // ends the retry drill
+    EXPECT_EQ(session.form().Label1->caption(), sjis("   おめでとうございます。 正解率：100 %"));
+    EXPECT_EQ(session.test.errors.texts, QStringList());
+    EXPECT_EQ(folderContents(installed), folderContents(PLIVOR_SAMPLES_DIR)) << "nothing written beside the samples";
 }

@@ -3,11 +3,15 @@
 // each window in its typical states, for people to look at:
 //   plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER
 #include "about/about_box.h"
+#include "authoring/exercises.h"
+#include "authoring/list_import.h"
+#include "authoring/whole_file.h"
 #include "classjoin/join_dialog.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "editor/pliv_edit.h"
 #include "history/history_store.h"
+#include "import_preview/import_preview_dialog.h"
 #include "main/form1.h"
 #include "main/plivor_app.h"
 #include "progress/progress_window.h"
@@ -18,9 +22,12 @@
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
+#include "worksheet/worksheet.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
@@ -78,6 +85,37 @@ void recordAWeekOfDrills(const std::string& historyFile, const std::string& ques
         store.recordDrillEnd(
             {firstDay + day * 86'400'000 + records * 20'000, questionFile, records, right, right * 100 / records});
     }
+}
+
+// The preview of the sample list, with two lines of the kind a list often
+// holds that give no record among its first lines.
+void saveImportPreview(const std::string& sampleList, const QString& out)
+{
+    std::string list = authoring::readWholeFile(sampleList);
+    const size_t third = list.find('\n', list.find('\n') + 1) + 1;
+    list.insert(third, "ありがとう。\tThank you.\nカフェに行こう。\tLet's go to the café.\n");
+    ImportPreviewDialog dialog(authoring::importList(list, [] { return int32_t{3}; }),
+                               QStringLiteral("sample-list.txt"));
+    dialog.show();
+    save(&dialog, out, QStringLiteral("import-preview"));
+}
+
+// The first page of the sample's worksheet, as printed, at 110 dots per inch.
+void saveWorksheetPage(const std::string& questionFile, const QString& out)
+{
+    LineList file;
+    file.loadFromFile(questionFile);
+    const Worksheet worksheet(QStringLiteral("PLIVOR サンプル 基本文型"), authoring::readExercises(file).exercises);
+    const double scale = 110.0 / 72;
+    QImage page(qRound(Worksheet::kPageWidth * scale), qRound(Worksheet::kPageHeight * scale), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(scale, scale);
+    worksheet.paintPage(painter, 0);
+    painter.end();
+    const QString path = out + QStringLiteral("/worksheet-page.png");
+    page.save(path);
+    std::cout << path.toStdString() << '\n';
 }
 
 } // namespace
@@ -155,6 +193,9 @@ int main(int argc, char** argv)
 
     form.History1->performClick();
     save(app.history.window(), out, QStringLiteral("progress"));
+
+    saveImportPreview(folder.file("sample-list.txt"), out);
+    saveWorksheetPage(folder.file("sample.plv"), out);
 
     // Joining a class whose server does not answer: the window says why.
     form.JoinClass1->performClick();

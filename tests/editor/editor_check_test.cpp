@@ -63,11 +63,12 @@ protected:
     QColor recordVerdictColour() const { return look::textColour(editor.RecordVerdictLabel); }
 
     void jump() { editor.NextUnanswerableButton->click(); }
-    int recordShown() const { return (editor.EditPos - 1) / question::RecordLines + 1; }
+    int recordShown() const { return editor.editing().recordOnScreen() + 1; }
+    // Showing an incomplete last group fails at its missing line, in the error
+    // box, as the navigation buttons do.
     void showRecord(int record)
     {
-        editor.EditPos = question::lineOf(record - 1, question::Japanese);
-        editor.ShowRecord();
+        editor.guard().run([&] { editor.editing().goToRecord(record - 1); });
     }
 
     // Complete records of the list (from 1) the quiz cannot accept.
@@ -301,7 +302,7 @@ TEST_F(EditorCheckTest, EveryCommandKeepsTheReportInStepWithTheList)
         for (size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "step " << i + 1);
             const Step& step = c.steps[i];
-            editor.EditPos = question::lineOf(step.record - 1, question::Japanese);
+            showRecord(step.record);
             if (!step.boxes.empty())
                 fillBoxes(step.boxes);
             switch (step.command) {

@@ -20,8 +20,8 @@ TEST_F(EditorTest, OpeningShowsTheFirstRecordAndPadsShortFilesToOneRecord)
         const std::string path = open(c.file);
         EXPECT_EQ(list(), c.list);
         EXPECT_EQ(editor.caption(), "PlivEdit " + path);
-        EXPECT_EQ(editor.EditFileName, path);
-        EXPECT_EQ(editor.EditPos, 1);
+        EXPECT_EQ(editor.editing().fileName(), path);
+        EXPECT_EQ(editor.editing().position(), 1);
         EXPECT_EQ(editor.focusWidget(), editor.Edit1);
         EXPECT_EQ(editor.Edit1->textBytes(), c.list[0]);
         EXPECT_EQ(boxTexts(), Lines(c.list.begin() + 1, c.list.begin() + 12));
@@ -45,8 +45,8 @@ TEST_F(EditorTest, SavingAFileJustOpenedGivesBackItsBytes)
     const std::string copy = dir.file("copy.plv");
     save(copy);
     EXPECT_EQ(readBytes(copy), original);
-    EXPECT_EQ(editor.EditFileName, copy);
-    EXPECT_EQ(editor.caption(), "PlivEdit " + opened) << "a save leaves the caption alone";
+    EXPECT_EQ(editor.editing().fileName(), copy);
+    EXPECT_EQ(editor.caption(), "PlivEdit " + copy) << "the caption names the file saved";
 
     const FileDialogRequest& request = test.dialogs.saveRequests.back();
     EXPECT_EQ(request.fileName, QString::fromStdString(opened)) << "the dialog proposes the file opened";
@@ -76,7 +76,7 @@ TEST_F(EditorTest, CancellingEitherDialogChangesNothing)
 
     EXPECT_EQ(test.dialogs.openRequests.size(), 2u);
     EXPECT_EQ(test.dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(editor.EditFileName, path);
+    EXPECT_EQ(editor.editing().fileName(), path);
     EXPECT_EQ(editor.caption(), "PlivEdit " + path);
     EXPECT_EQ(list(), questionFile(2));
     EXPECT_EQ(counters(), "2/2");
@@ -92,7 +92,7 @@ TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTheListButKeepsItsName)
     editor.BitBtn2->click();
 
     EXPECT_EQ(test.errors.texts, QStringList{QString::fromStdString("ファイル " + missing + " は開けません")});
-    EXPECT_EQ(editor.EditFileName, missing);
+    EXPECT_EQ(editor.editing().fileName(), missing);
     EXPECT_EQ(editor.caption(), "PlivEdit " + opened);
     EXPECT_EQ(list(), questionFile(2));
     EXPECT_EQ(counters(), "2/2");
@@ -108,6 +108,6 @@ TEST_F(EditorTest, AFileThatCannotBeCreatedIsReportedAndItsNameKept)
     const std::string unwritable = dir.file("no-such-folder/out.plv");
     save(unwritable);
     EXPECT_EQ(test.errors.texts, QStringList{QString::fromStdString("ファイル " + unwritable + " を作成できません")});
-    EXPECT_EQ(editor.EditFileName, unwritable);
+    EXPECT_EQ(editor.editing().fileName(), unwritable);
     EXPECT_EQ(list(), questionFile(1));
 }

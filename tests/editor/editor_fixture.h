@@ -76,10 +76,11 @@ protected:
         return path;
     }
 
-    // Opens a file whatever the list holds, dropping changes never saved.
+    // Opens a file whatever the list and the boxes hold, dropping typed text
+    // and changes never saved.
     std::string reopen(const Lines& lines)
     {
-        test.dialogs.unsavedAnswers = {UnsavedChoice::Discard};
+        test.dialogs.unsavedAnswers = {UnsavedChoice::Discard, UnsavedChoice::Discard};
         const std::string path = open(lines);
         test.dialogs.unsavedAnswers.clear();
         test.dialogs.unsavedQuestions.clear();
@@ -118,5 +119,5 @@ protected:
     // "record/count" as the two counters show them.
     std::string counters() const { return editor.Label1->caption() + "/" + editor.Label2->caption(); }
 
-    Lines list() const { return editor.EditList.toVector(); }
+    Lines list() const { return editor.editing().lines().toVector(); }
 };

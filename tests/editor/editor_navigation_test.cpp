@@ -58,7 +58,7 @@ TEST_F(EditorTest, AnIncompleteLastGroupCountsAsARecordAndFailsWhenShown)
 
         (editor.*button)->click();
         EXPECT_EQ(test.errors.texts, QStringList{"リストのインデックスが範囲を超えています (22)"});
-        EXPECT_EQ(editor.EditPos, 12);
+        EXPECT_EQ(editor.editing().position(), 12);
         Lines shown = surplusLines(10);
         shown.push_back("r1f10"); // the sentence start of the record shown before
         EXPECT_EQ(boxTexts(), shown);

@@ -63,7 +63,7 @@ TEST_F(EditorTest, RecordCommandsOnFirstMiddleAndLastRecordsKeepSurplusLines)
                 EXPECT_EQ(counters(), expectedCounters);
                 EXPECT_EQ(editor.Edit1->textBytes(), "Title");
                 if (command == Command::Move) {
-                    const auto shown = expected.begin() + editor.EditPos;
+                    const auto shown = expected.begin() + editor.editing().position();
                     EXPECT_EQ(boxTexts(), Lines(shown, shown + 11)) << "whatever now stands at the place";
                 } else {
                     EXPECT_EQ(boxTexts(), Lines(11, "")) << "emptied for the next entry";
@@ -195,7 +195,7 @@ TEST_F(EditorTest, TextCodePage932CannotHoldIsRefusedBeforeAnythingIsStored)
         ASSERT_EQ(test.errors.texts.size(), 1);
         EXPECT_TRUE(test.errors.texts[0].contains(QStringLiteral("é"))) << test.errors.texts[0].toStdString();
         EXPECT_EQ(list(), questionFile(2));
-        EXPECT_EQ(editor.EditPos, 1);
+        EXPECT_EQ(editor.editing().position(), 1);
         EXPECT_EQ(box->text(), typed) << "the box keeps the text for the user to correct";
         EXPECT_FALSE(editor.Edit13->isVisibleTo(&editor));
     }

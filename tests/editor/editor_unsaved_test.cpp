@@ -89,7 +89,7 @@ TEST_F(EditorTest, OpeningAnotherFileAsksFirstWhenChangesWereNeverSaved)
     editor.BitBtn2->click();
     EXPECT_EQ(test.dialogs.openRequests.size(), 1u) << "a cancelled question shows no open dialog";
     EXPECT_EQ(list(), changed);
-    EXPECT_EQ(editor.EditFileName, first);
+    EXPECT_EQ(editor.editing().fileName(), first);
 
     test.log.events.clear();
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Save);

@@ -40,7 +40,7 @@ protected:
 
     std::string japaneseLine(int record) const
     {
-        return editor.EditList.get(question::lineOf(record, question::Japanese));
+        return editor.editing().lines().get(question::lineOf(record, question::Japanese));
     }
     std::string voiceVerdict() const { return editor.VoiceVerdictLabel->text().toStdString(); }
     void playable(const std::string& name) const { EXPECT_EQ(voice_file::fault(dir.file(name)), std::nullopt) << name; }
@@ -210,3 +210,17 @@ TEST_F(EditorVoiceTest, TheCheckStripSaysWhetherTheVoiceCanBePlayed)
 }
 
 } // namespace
+
+TEST_F(EditorTest, AVoiceVerdictLongerThanItsLabelEndsInAnEllipsisAndShowsWhole)
+{
+    open(concat({{"Title"}, recordLines(1)}));
+    const std::string name = "a_voice_file_with_a_name_far_too_long_for_the_strip_001.ogg";
+    editor.Edit2->setTextBytes(sjis("和文") + "/" + name);
+
+    const QLabel* label = editor.VoiceVerdictLabel;
+    const QString whole = QString::fromStdString("✗ 音声ファイル " + name + " が見つかりません");
+    EXPECT_EQ(label->toolTip(), whole);
+    EXPECT_EQ(label->accessibleName(), whole);
+    EXPECT_TRUE(label->text().endsWith(QStringLiteral("…"))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+}

@@ -10,8 +10,8 @@ TEST_F(EditorTest, StartsWithOneEmptyRecordAndReseedsTheGenerator)
     EXPECT_EQ(editor.client()->size(), QSize(671, 363 + 52 + 34))
         << "the layout, the check strip and the voice strip below it";
     EXPECT_EQ(list(), Lines(12, ""));
-    EXPECT_EQ(editor.EditPos, 1);
-    EXPECT_EQ(editor.EditFileName, "");
+    EXPECT_EQ(editor.editing().position(), 1);
+    EXPECT_EQ(editor.editing().fileName(), "");
     EXPECT_EQ(counters(), "1/1");
     EXPECT_EQ(boxTexts(), Lines(11, ""));
     EXPECT_FALSE(editor.Edit13->isVisibleTo(&editor));

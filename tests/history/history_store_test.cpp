@@ -3,8 +3,10 @@
 #include "history/history_store.h"
 #include "support/temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +145,52 @@ TEST_F(HistoryStoreTest, RefusesWhatItCannotUseAndLeavesItAsItIs)
         }
     }
     EXPECT_EQ(readBytes(damaged), garbage);
+}
+
+TEST_F(HistoryStoreTest, SaysInJapaneseWhatSqlitesOwnTextMeans)
+{
+    writeBytes(folder.file("damaged.sqlite"), std::string(5000, 'x'));
+    try {
+        HistoryStore store(folder.file("damaged.sqlite"));
+        ADD_FAILURE() << "opened";
+    } catch (const HistoryError& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  folder.file("damaged.sqlite") + ": データベースを読み書きできません (file is not a database)");
+    }
+}
+
+// The mode bits of a file or folder, as ls shows them in octal.
+unsigned modeOf(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST_F(HistoryStoreTest, IsReadableByItsOwnerOnlyAlsoWhenAnEarlierVersionMadeItOpen)
+{
+    const std::string plivorFolder = folder.file("data/plivor");
+    const std::vector<std::string> files{path, path + "-wal", path + "-shm"};
+    const mode_t umaskBefore = ::umask(022);
+    for (const bool earlierVersion : {false, true}) {
+        SCOPED_TRACE(earlierVersion ? "made open by an earlier version" : "made now");
+        std::filesystem::remove_all(plivorFolder);
+        if (earlierVersion) {
+            std::filesystem::create_directories(plivorFolder);
+            for (const std::string& file : files)
+                writeBytes(file, "");
+            ASSERT_EQ(modeOf(plivorFolder), 0755u);
+            ASSERT_EQ(modeOf(path), 0644u);
+        }
+        HistoryStore store(path);
+        store.recordAnswer(answerTo(FileA, "One.", true, 1000));
+        EXPECT_EQ(modeOf(plivorFolder), 0700u);
+        for (const std::string& file : files) {
+            ASSERT_TRUE(std::filesystem::exists(file)) << file;
+            EXPECT_EQ(modeOf(file), 0600u) << file;
+        }
+        EXPECT_EQ(modeOf(folder.file("data")), 0755u) << "only the program's own folder is closed";
+    }
+    ::umask(umaskBefore);
 }
 
 TEST_F(HistoryStoreTest, TwoProgramsRecordAtOnceWithoutLosingAnAnswer)

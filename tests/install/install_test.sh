@@ -3,14 +3,22 @@
 # Checks of the installed program: install_test.sh BUILD_DIR PREFIX CHECK
 #   install       installs the build into PREFIX (a fresh folder), the
 #                 sound, speech and chart modules in PREFIX/lib/plivor
-#   command-line  --help, --version, an unknown option, two files
+#   command-line  --help, --version, an unknown option, two files; plivor-check's
+#                 --help, --version, an unknown option, no file
 #   open-file     the installed program started with the installed sample:
 #                 the file's title in its caption, its sound module loaded
 #                 from PREFIX/lib/plivor, working folder beside the file
 #   bad-file      a missing file and a folder: the error box over the main
 #                 window, which stays up with its first caption
-#   desktop       desktop-file-validate and appstreamcli on the installed files
+#   first-start   started from the home folder as a desktop menu starts it:
+#                 the samples copied into the learner's data folder (kept to
+#                 its owner) and the program working there, no error box
+#   desktop       desktop-file-validate and appstreamcli on the installed files;
+#                 the manual pages, plivor-check's naming its voice checks
 #   mime          *.plv maps to our type in a temporary XDG data folder
+#   convert       plivor-convert without a display: its help, the sample list
+#                 imported, then printed as a worksheet and exported for
+#                 Moodle; its manual page installed
 # The windows are looked at on a virtual X server (Xvfb): their captions are
 # what a window manager and the learner see of a program running on its own.
 set -euo pipefail
@@ -35,23 +43,30 @@ fail() {
     exit 1
 }
 
-# expect_run STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the program
-# without a display; an empty pattern means no output at all on that stream.
+# expect_run [-c] STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the
+# program (with -c plivor-check) without a display; an empty pattern means no
+# output at all on that stream.
 expect_run() {
+    local name=plivor
+    if [ "$1" = -c ]; then
+        name=plivor-check
+        shift
+    fi
     local status="$1" out_pattern="$2" err_pattern="$3" actual=0
     shift 3
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$program" "$@" >"$scratch/out" 2>"$scratch/err" || actual=$?
-    [ "$actual" -eq "$status" ] || fail "plivor $*: status $actual, not $status"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$name" "$@" >"$scratch/out" 2>"$scratch/err" \
+        || actual=$?
+    [ "$actual" -eq "$status" ] || fail "$name $*: status $actual, not $status"
     for stream in out err; do
         local pattern="$out_pattern"
         [ "$stream" = err ] && pattern="$err_pattern"
         if [ -z "$pattern" ]; then
-            [ ! -s "$scratch/$stream" ] || fail "plivor $*: unexpected std$stream: $(cat "$scratch/$stream")"
+            [ ! -s "$scratch/$stream" ] || fail "$name $*: unexpected std$stream: $(cat "$scratch/$stream")"
         else
-            grep -q -- "$pattern" "$scratch/$stream" || fail "plivor $*: std$stream lacks '$pattern': $(cat "$scratch/$stream")"
+            grep -q -- "$pattern" "$scratch/$stream" || fail "$name $*: std$stream lacks '$pattern': $(cat "$scratch/$stream")"
         fi
     done
-    echo "ok: plivor $* -> $status"
+    echo "ok: $name $* -> $status"
 }
 
 start_x_server() {
@@ -67,9 +82,17 @@ start_x_server() {
     export DISPLAY=":$(head -n 1 "$scratch/display")"
 }
 
-# start_program FILE: the installed program on the X server, in $scratch.
+# start_program [-C FOLDER] [FILE]: the installed program on the X server,
+# started in FOLDER (default $scratch), with a home and user folders of its own.
 start_program() {
-    (cd "$scratch" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" "$1") \
+    local folder="$scratch"
+    if [ "$1" = -C ]; then
+        folder="$2"
+        shift 2
+    fi
+    mkdir -p "$scratch/home"
+    (cd "$folder" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy HOME="$scratch/home" \
+        XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config" "$program" "$@") \
         >"$scratch/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
@@ -106,6 +129,10 @@ command-line)
     expect_run 0 '^plivor 2\.3$' '' --version
     expect_run 2 '' "^plivor: Unknown option 'bogus'\." --bogus
     expect_run 2 '' '^plivor: one question file at most' "$sample" "$sample"
+    expect_run -c 0 '^Usage: plivor-check \[options\] FILE\.\.\.' '' --help
+    expect_run -c 0 '^plivor-check 2\.3$' '' --version
+    expect_run -c 2 '' "^plivor-check: Unknown option 'bogus'\." --bogus "$sample"
+    expect_run -c 2 '' '^plivor-check: no question file named'
     ;;
 open-file)
     start_x_server
@@ -131,6 +158,18 @@ bad-file)
         echo "ok: $argument -> error box, main window still up"
     done
     ;;
+first-start)
+    start_x_server
+    data="$scratch/home/.local/share/plivor"
+    start_program -C "$scratch/home"
+    wait_for "main window" has_window "Kavri Rura"
+    [ "$(readlink "/proc/$program_pid/cwd")" = "$data/samples" ] \
+        || fail "working folder $(readlink "/proc/$program_pid/cwd"), not the learner's copy of the samples"
+    diff -r "$prefix/share/plivor/samples" "$data/samples" >/dev/null || fail "the copy differs from the samples"
+    [ "$(stat -c %a "$data")" = 700 ] || fail "$data has mode $(stat -c %a "$data")"
+    ! has_window plivor23 || fail "an error box: $(windows)"
+    echo "ok: samples copied to $data/samples, the program working there"
+    ;;
 desktop)
     desktop-file-validate "$prefix"/share/applications/*.desktop
     appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
@@ -139,7 +178,12 @@ desktop)
         [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/plivor.png" ] || fail "no ${size}px icon"
     done
     [ -s "$prefix/share/icons/hicolor/scalable/apps/plivor.svg" ] || fail "no scalable icon"
-    echo "ok: desktop entry, metadata and icons"
+    for page in plivor plivor-check; do
+        [ -s "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+    done
+    grep -qF '音声 \fIname\fR: \fIreason' "$prefix/share/man/man1/plivor-check.1" \
+        || fail "plivor-check(1) does not name the voice checks"
+    echo "ok: desktop entry, metadata, icons and manual pages"
     ;;
 mime)
     mkdir -p "$scratch/data/mime/packages"
@@ -150,6 +194,18 @@ mime)
         gio info -a standard::content-type "$scratch/x.plv" | sed -n 's/^ *standard::content-type: //p')"
     [ "$type" = application/x-plivor-questions ] || fail "x.plv is $type"
     echo "ok: x.plv is $type"
+    ;;
+convert)
+    program="$prefix/bin/plivor-convert"
+    [ -s "$prefix/share/man/man1/plivor-convert.1" ] || fail "no manual page for plivor-convert"
+    expect_run 0 '^Usage: plivor-convert import' '' --help
+    expect_run 0 ': 12 問を書き出しました$' '' import "$prefix/share/plivor/samples/sample-list.txt" -o "$scratch/list.plv"
+    expect_run 0 ': 12 問、' '' worksheet "$scratch/list.plv" -o "$scratch/list.pdf"
+    expect_run 0 ': 12 問を書き出しました$' '' moodle "$scratch/list.plv" -o "$scratch/list.xml"
+    [ "$(head -c 5 "$scratch/list.pdf")" = "%PDF-" ] || fail "list.pdf is no PDF"
+    xmllint --noout "$scratch/list.xml" || fail "list.xml is not well-formed"
+    expect_run 2 '' ': ファイルが空です$' import /dev/null -o "$scratch/empty.plv"
+    [ ! -e "$scratch/empty.plv" ] || fail "an empty list wrote a file"
     ;;
 *)
     fail "unknown check $check"

@@ -10,6 +10,7 @@
 #include "toolkit/t_memo.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -42,6 +43,28 @@ TEST(StartOrder, TheOtherWindowsFollowTheMainWindowsFirstPaintUnasked)
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(absentWhenShown);
     EXPECT_TRUE(presentLater);
+}
+
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+// The image reader loads every image plug-in of the system on its first use:
+// milliseconds before the first paint, for pictures the main window does not show.
+TEST(StartOrder, TheMainWindowShowsWithoutLoadingTheImagePlugins)
+{
+    if (imagePluginLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded them";
+    ScopedTempDir folder;
+    TestPlatform test;
+    bool loadedWhenShown = true;
+    runProgram(*qApp, test.errors, test.sound, [&](QWidget& mainWindow) {
+        loadedWhenShown = imagePluginLoaded();
+        QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
+    });
+    EXPECT_FALSE(loadedWhenShown);
 }
 
 class NotYetCreated : public testing::Test {

@@ -203,7 +203,7 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
         window.openNumbered(1);
         closeWindow(window);
         EXPECT_TRUE(window.drill().questionList().empty());
-        EXPECT_TRUE(window.app.PlivEdit->EditList.empty());
+        EXPECT_TRUE(window.app.PlivEdit->editing().lines().empty());
         EXPECT_FALSE(window.form().isVisible());
     }
 }
@@ -211,7 +211,7 @@ TEST(MainWindowClose, EveryWayOfClosingReleasesTheListsAndHidesTheWindow)
 TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
 {
     openNumbered(1);
-    click(app.PlivEdit->BitBtn5); // stores the empty boxes over the editor's record: a change never saved
+    click(app.PlivEdit->BitBtn10); // moves the editor's only record to the end: a change never saved
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
 
     click(form().BitBtn2);
@@ -219,7 +219,7 @@ TEST_F(WindowTest, CancellingTheEditorsSaveQuestionKeepsTheProgramOpen)
     EXPECT_EQ(test.dialogs.unsavedQuestions.size(), 1);
     EXPECT_TRUE(form().isVisible());
     EXPECT_EQ(drill().questionList().count(), 12);
-    EXPECT_EQ(app.PlivEdit->EditList.count(), 12);
+    EXPECT_EQ(app.PlivEdit->editing().lines().count(), 12);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window over a history made by drilling through the main window.
+#include "check/check_files.h"
 #include "drill/drill.h"
 #include "history/history_store.h"
 #include "main/form1.h"
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -131,6 +133,53 @@ TEST_F(ProgressWindow, ExportsTheTableAsAQuestionFile)
     EXPECT_EQ(readBytes(exported),
               questionFile(sjis("よく間違える文 - numbered"), {numberedRecord(1), numberedRecord(3)}));
     EXPECT_TRUE(program.test.dialogs.saveRequests.at(0).confirmOverwrite);
+}
+
+TEST_F(ProgressWindow, AnExportInAnotherFolderDrillsWithItsVoices)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(program.folder.file("lessons"));
+    fs::create_directories(program.folder.file("review"));
+    std::vector<Record> records;
+    for (int n = 1; n <= 3; ++n) {
+        records.push_back(numberedRecord(n));
+        records.back().japanese += "/v" + std::to_string(n) + ".ogg";
+        fs::copy_file(PLIVOR_SAMPLES_DIR "/q0" + std::to_string(n) + ".ogg",
+                      program.folder.file("lessons/v" + std::to_string(n) + ".ogg"));
+    }
+    // The review folder already holds a voice of another file under the name of the first.
+    fs::copy_file(PLIVOR_SAMPLES_DIR "/q09.ogg", program.folder.file("review/v1.ogg"));
+    program.open(program.writeQuestionFile("lessons/unit.plv", "Unit", records));
+    drillOn(0, {false, true, false});
+
+    TProgressWindow& window = openWindow();
+    const std::string exported = program.folder.file("review/missed.plv");
+    program.test.dialogs.saveAnswers.push_back(exported);
+    window.ExportButton->performClick();
+    ASSERT_TRUE(program.test.errors.texts.isEmpty()) << program.test.errors.texts.join('\n').toStdString();
+
+    LineList lines;
+    lines.loadFromFile(exported);
+    EXPECT_EQ(lines.get(1), sjis("問題1") + "/v1_2.ogg") << "the name of the other file's voice was taken";
+    EXPECT_EQ(lines.get(12), sjis("問題3") + "/v3.ogg");
+    EXPECT_EQ(readBytes(program.folder.file("review/v1_2.ogg")), readBytes(program.folder.file("lessons/v1.ogg")));
+    EXPECT_EQ(readBytes(program.folder.file("review/v3.ogg")), readBytes(program.folder.file("lessons/v3.ogg")));
+    EXPECT_EQ(readBytes(program.folder.file("review/v1.ogg")), readBytes(PLIVOR_SAMPLES_DIR "/q09.ogg"));
+    EXPECT_FALSE(fs::exists(program.folder.file("review/v2.ogg"))) << "record 2 was answered right";
+
+    std::ostringstream out, err;
+    EXPECT_EQ(checkQuestionFiles({exported}, out, err), 0) << out.str() << err.str();
+
+    // Drilled from its own folder, with the working folder elsewhere.
+    program.open(exported);
+    fs::current_path(program.folder.path());
+    program.test.sound.openedVoices.clear();
+    program.click(program.form().NEXT);
+    program.answerWrong();
+    program.click(program.form().NEXT);
+    EXPECT_EQ(program.test.sound.openedVoices,
+              (std::vector<std::string>{program.folder.file("review/v1_2.ogg"), program.folder.file("review/v3.ogg")}));
+    EXPECT_TRUE(program.test.errors.texts.isEmpty()) << program.test.errors.texts.join('\n').toStdString();
 }
 
 TEST_F(ProgressWindow, HistoryOffWritesNothingAndStaysOffInTheNextRun)

@@ -61,11 +61,11 @@ bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
     return takeAnswer(replaceAnswers, false);
 }
 
-bool ScriptedDialogs::askYesNo(QWidget*, const QString& question)
+bool ScriptedDialogs::askToDelete(QWidget*, const QString& question)
 {
-    yesNoQuestions << question;
-    log_.add("yes-no-question");
-    return takeAnswer(yesNoAnswers, false);
+    deleteQuestions << question;
+    log_.add("delete-question");
+    return takeAnswer(deleteAnswers, false);
 }
 
 namespace {

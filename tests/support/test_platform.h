@@ -27,7 +27,7 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
-    bool askYesNo(QWidget* parent, const QString& question) override;
+    bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
 
     // Answers given in order; a dialog with no answer left is cancelled.
@@ -36,7 +36,7 @@ public:
     std::deque<std::optional<QFont>> fontAnswers;
     std::deque<UnsavedChoice> unsavedAnswers;
     std::deque<bool> replaceAnswers; // none left: "no"
-    std::deque<bool> yesNoAnswers; // none left: "no"
+    std::deque<bool> deleteAnswers; // none left: "no"
     // A progress reports the cancel button pressed once so many steps are done.
     std::optional<int> cancelAfterSteps;
 
@@ -45,7 +45,7 @@ public:
     std::vector<QFont> fontRequests;
     QStringList unsavedQuestions;
     QStringList replaceQuestions;
-    QStringList yesNoQuestions;
+    QStringList deleteQuestions;
     QStringList progressLabels;
     std::vector<int> progressSteps; // every setDone, in order
 

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet.h"
+
+#include "data/cp932.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+constexpr double kMargin = 48;
+constexpr double kContentWidth = Worksheet::kPageWidth - 2 * kMargin;
+constexpr double kBottom = Worksheet::kPageHeight - kMargin;
+constexpr double kIndent = 26; // the exercise's text, after its number
+constexpr double kBlockGap = 18;
+constexpr double kLineGap = 8;
+constexpr double kBoxPadding = 6;
+constexpr double kBoxGap = 8;
+constexpr double kBoxHeight = 22;
+constexpr double kAnswerLineHeight = 28;
+constexpr double kFooterHeight = 18;
+// Handwriting takes more room than print.
+constexpr double kHandwritingWidth = 1.6;
+
+QString text(const std::string& bytes)
+{
+    return QString::fromStdString(cp932::toUtf8(bytes));
+}
+
+QFont worksheetFont(double pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(qRound(pixels));
+    font.setBold(bold);
+    return font;
+}
+
+double wrappedHeight(const QFont& font, double width, const QString& text)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+}
+
+double widthOf(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+QString middleText(const authoring::Exercise& exercise)
+{
+    QStringList pieces;
+    for (const std::string& piece : exercise.orderedPieces)
+        pieces << text(piece);
+    return pieces.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+Worksheet::Worksheet(QString title, std::vector<authoring::Exercise> exercises)
+    : title_(std::move(title)), exercises_(std::move(exercises)), titleFont_(worksheetFont(16, true)),
+      textFont_(worksheetFont(12)), numberFont_(worksheetFont(12, true)), smallFont_(worksheetFont(9))
+{
+    for (size_t i = 0; i < exercises_.size(); ++i)
+        blocks_.push_back({Part::Exercises, i, exerciseHeight(exercises_[i])});
+    for (size_t i = 0; i < exercises_.size(); ++i)
+        blocks_.push_back({Part::Key, i, keyHeight(exercises_[i])});
+    paginate();
+}
+
+std::vector<QRectF> Worksheet::pieceBoxes(const authoring::Exercise& exercise) const
+{
+    std::vector<QRectF> boxes;
+    const double width = kContentWidth - kIndent;
+    double x = 0, y = 0;
+    for (const std::string& piece : exercise.shuffledPieces) {
+        const double boxWidth = std::min(widthOf(textFont_, text(piece)) + 2 * kBoxPadding, width);
+        if (x > 0 && x + boxWidth > width) {
+            x = 0;
+            y += kBoxHeight + kBoxGap;
+        }
+        boxes.emplace_back(x, y, boxWidth, kBoxHeight);
+        x += boxWidth + kBoxGap;
+    }
+    return boxes;
+}
+
+bool Worksheet::answerNeedsTwoLines(const authoring::Exercise& exercise) const
+{
+    const double given = widthOf(textFont_, text(exercise.start))
+                         + widthOf(textFont_, text(authoring::endAsWritten(exercise.end))) + 2 * kBoxGap;
+    return given + kHandwritingWidth * widthOf(textFont_, middleText(exercise)) > kContentWidth - kIndent;
+}
+
+double Worksheet::exerciseHeight(const authoring::Exercise& exercise) const
+{
+    double height = wrappedHeight(textFont_, kContentWidth - kIndent, text(exercise.japanese)) + kLineGap;
+    const std::vector<QRectF> boxes = pieceBoxes(exercise);
+    if (!boxes.empty())
+        height += boxes.back().bottom() + kLineGap;
+    height += kAnswerLineHeight * (answerNeedsTwoLines(exercise) ? 2 : 1);
+    return height + kBlockGap;
+}
+
+double Worksheet::keyHeight(const authoring::Exercise& exercise) const
+{
+    return wrappedHeight(textFont_, kContentWidth - kIndent, text(exercise.english)) + kLineGap;
+}
+
+double Worksheet::headerHeight(const Page& page) const
+{
+    if (page.firstOfPart)
+        return QFontMetricsF(titleFont_).height() + 2 * kBlockGap;
+    return QFontMetricsF(smallFont_).height() + kBlockGap;
+}
+
+void Worksheet::paginate()
+{
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const Block& block = blocks_[i];
+        const bool newPart = pages_.empty() || pages_.back().part != block.part;
+        double top = 0;
+        if (!newPart) {
+            const Placed& last = pages_.back().blocks.back();
+            top = last.top + blocks_[last.block].height;
+        }
+        if (newPart || top + block.height > kBottom - kFooterHeight) {
+            pages_.push_back({block.part, newPart, {}});
+            top = kMargin + headerHeight(pages_.back());
+        }
+        pages_.back().blocks.push_back({i, top});
+    }
+    if (pages_.empty())
+        pages_.push_back({Part::Exercises, true, {}});
+}
+
+void Worksheet::paintHeader(QPainter& painter, const Page& page) const
+{
+    if (!page.firstOfPart) {
+        painter.setFont(smallFont_);
+        painter.drawText(QRectF(kMargin, kMargin, kContentWidth, 100), Qt::AlignLeft | Qt::AlignTop, title_);
+        return;
+    }
+    painter.setFont(titleFont_);
+    const QString heading = page.part == Part::Key ? title_ + QStringLiteral("　解答") : title_;
+    const double height = QFontMetricsF(titleFont_).height();
+    painter.drawText(QRectF(kMargin, kMargin, kContentWidth * 0.6, height), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    if (page.part == Part::Exercises) {
+        painter.setFont(textFont_);
+        const double lineStart = kMargin + kContentWidth * 0.62;
+        const QString name = QStringLiteral("名前");
+        painter.drawText(QRectF(lineStart, kMargin, kContentWidth, height), Qt::AlignLeft | Qt::AlignVCenter, name);
+        const double baseline = kMargin + height;
+        painter.drawLine(QPointF(lineStart + widthOf(textFont_, name) + 6, baseline),
+                         QPointF(kMargin + kContentWidth, baseline));
+    }
+    painter.drawLine(QPointF(kMargin, kMargin + height + kBlockGap * 0.6),
+                     QPointF(kMargin + kContentWidth, kMargin + height + kBlockGap * 0.6));
+}
+
+void Worksheet::paintFooter(QPainter& painter, int page) const
+{
+    painter.setFont(smallFont_);
+    painter.drawText(QRectF(kMargin, kBottom - kFooterHeight + 4, kContentWidth, kFooterHeight), Qt::AlignHCenter,
+                     QStringLiteral("%1 / %2").arg(page + 1).arg(pageCount()));
+}
+
+void Worksheet::paintExercise(QPainter& painter, const authoring::Exercise& exercise, double top) const
+{
+    const double left = kMargin + kIndent;
+    const double width = kContentWidth - kIndent;
+    painter.setFont(numberFont_);
+    painter.drawText(QRectF(kMargin, top, kIndent, 100), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("%1.").arg(exercise.number));
+    painter.setFont(textFont_);
+    const QString japanese = text(exercise.japanese);
+    painter.drawText(QRectF(left, top, width, 1e4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, japanese);
+    double y = top + wrappedHeight(textFont_, width, japanese) + kLineGap;
+
+    const std::vector<QRectF> boxes = pieceBoxes(exercise);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF box = boxes[i].translated(left, y);
+        painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 0.8));
+        painter.drawRoundedRect(box, 3, 3);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text(exercise.shuffledPieces[i]));
+    }
+    if (!boxes.empty())
+        y += boxes.back().bottom() + kLineGap;
+
+    painter.setPen(QPen(Qt::black, 0.6));
+    const QString start = text(exercise.start);
+    const QString end = text(authoring::endAsWritten(exercise.end));
+    const double right = kMargin + kContentWidth;
+    const double baseline = y + kAnswerLineHeight - 8;
+    const auto rule = [&](double from, double to, double at) { painter.drawLine(QPointF(from, at), QPointF(to, at)); };
+    const double startRight = left + widthOf(textFont_, start) + kBoxGap;
+    const double endLeft = right - widthOf(textFont_, end) - kBoxGap;
+    painter.drawText(QPointF(left, baseline), start);
+    if (answerNeedsTwoLines(exercise)) {
+        rule(startRight, right, baseline + 2);
+        const double second = baseline + kAnswerLineHeight;
+        rule(left, endLeft, second + 2);
+        painter.drawText(QPointF(endLeft + kBoxGap, second), end);
+    } else {
+        rule(startRight, endLeft, baseline + 2);
+        painter.drawText(QPointF(endLeft + kBoxGap, baseline), end);
+    }
+}
+
+void Worksheet::paintKeyEntry(QPainter& painter, const authoring::Exercise& exercise, double top) const
+{
+    painter.setFont(numberFont_);
+    painter.drawText(QRectF(kMargin, top, kIndent, 100), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("%1.").arg(exercise.number));
+    painter.setFont(textFont_);
+    painter.drawText(QRectF(kMargin + kIndent, top, kContentWidth - kIndent, 1e4),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text(exercise.english));
+}
+
+void Worksheet::paintPage(QPainter& painter, int pageIndex) const
+{
+    const Page& page = pages_.at(static_cast<size_t>(pageIndex));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    paintHeader(painter, page);
+    for (const Placed& placed : page.blocks) {
+        const Block& block = blocks_[placed.block];
+        const authoring::Exercise& exercise = exercises_[block.exercise];
+        if (block.part == Part::Exercises)
+            paintExercise(painter, exercise, placed.top);
+        else
+            paintKeyEntry(painter, exercise, placed.top);
+    }
+    paintFooter(painter, pageIndex);
+    painter.restore();
+}
+
+void Worksheet::print(QPagedPaintDevice& device) const
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&device);
+    // One point per unit, whatever the device's resolution.
+    const double scale = device.logicalDpiX() / 72.0;
+    painter.scale(scale, scale);
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page > 0)
+            device.newPage();
+        paintPage(painter, page);
+    }
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "authoring/exercises.h"
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// A printed worksheet of a question file's exercises on A4 pages: for each its
+// number, the Japanese sentence, the pieces in boxes as the file shuffled them
+// and an answer line that starts with the opening words and ends with the last
+// piece; then the answer key on pages of its own.
+//
+// Pages are laid out in points (1/72 inch) when the worksheet is made; a font
+// is needed for that, so a QGuiApplication must exist.
+class Worksheet {
+public:
+    Worksheet(QString title, std::vector<authoring::Exercise> exercises);
+
+    const QString& title() const { return title_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+
+    // One page (from 0), with the painter's origin at the page's top-left
+    // corner and its unit one point.
+    void paintPage(QPainter& painter, int page) const;
+
+    // Every page on a PDF writer or a printer, which it sets to A4 portrait.
+    void print(QPagedPaintDevice& device) const;
+
+    // A4 in points.
+    static constexpr double kPageWidth = 595.28;
+    static constexpr double kPageHeight = 841.89;
+
+private:
+    enum class Part { Exercises, Key };
+    struct Block {
+        Part part;
+        size_t exercise; // index into exercises_
+        double height;
+    };
+    struct Placed {
+        size_t block;
+        double top;
+    };
+    struct Page {
+        Part part;
+        bool firstOfPart;
+        std::vector<Placed> blocks;
+    };
+
+    double exerciseHeight(const authoring::Exercise& exercise) const;
+    double keyHeight(const authoring::Exercise& exercise) const;
+    void paginate();
+    double headerHeight(const Page& page) const;
+    void paintHeader(QPainter& painter, const Page& page) const;
+    void paintFooter(QPainter& painter, int page) const;
+    void paintExercise(QPainter& painter, const authoring::Exercise& exercise, double top) const;
+    void paintKeyEntry(QPainter& painter, const authoring::Exercise& exercise, double top) const;
+    // The rows of boxes the pieces take, as their rectangles from (0, 0).
+    std::vector<QRectF> pieceBoxes(const authoring::Exercise& exercise) const;
+    bool answerNeedsTwoLines(const authoring::Exercise& exercise) const;
+
+    QString title_;
+    std::vector<authoring::Exercise> exercises_;
+    QFont titleFont_, textFont_, numberFont_, smallFont_;
+    std::vector<Block> blocks_;
+    std::vector<Page> pages_;
+};

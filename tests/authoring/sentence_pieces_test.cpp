@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "authoring/sentence_pieces.h"
+
+#include "data/answerability.h"
+#include "data/line_list.h"
+#include "data/question_file.h"
+
+#include <gtest/gtest.h>
+
+using authoring::cutIntoPieces;
+using authoring::PiecesOrReason;
+using authoring::SentencePieces;
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::string english;
+    std::string opening;
+    std::string start;
+    std::vector<std::string> middle;
+    std::string end;
+};
+
+// Whether the quiz accepts the pieces in their order, joined by its own rule.
+bool answerable(const std::string& english, const SentencePieces& pieces)
+{
+    answerability::RecordText record{english, pieces.start, pieces.middle, pieces.end};
+    return answerability::check(record).answerable;
+}
+
+} // namespace
+
+TEST(SentencePieces, KeepPhrasesTogetherAndTheLastWordWithItsPunctuation)
+{
+    const std::vector<Case> cases{
+        {"a preposition stays with its word",
+         "I get up at seven every morning.",
+         "",
+         "I",
+         {"get", "up", "at seven", "every"},
+         " morning."},
+        {"articles and possessives stay with their noun; the opening words are the first phrase",
+         "My brother and I went to the park by bike last Sunday.",
+         "",
+         "My brother",
+         {"and", "I", "went", "to the park", "by bike", "last"},
+         " Sunday."},
+        {"an auxiliary leans on a pronoun, not on an article; an article before the last word stands alone",
+         "Do you have a dog?",
+         "",
+         "Do you",
+         {"have", "a"},
+         " dog?"},
+        {"an auxiliary stays with its verb",
+         "She has lived in Tokyo for three years.",
+         "",
+         "She",
+         {"has lived", "in Tokyo", "for three"},
+         " years."},
+        {"\"to\" stays with its verb",
+         "I want to play tennis after school.",
+         "",
+         "I",
+         {"want", "to play", "tennis", "after"},
+         " school."},
+        {"an auxiliary does not lean on a preposition",
+         "He is in the garden now.",
+         "",
+         "He",
+         {"is", "in the garden"},
+         " now."},
+        {"a comma ends a phrase", "Yes, I do like it.", "", "Yes,", {"I", "do like"}, " it."},
+        {"a first phrase that would leave nothing to order gives way to the first word",
+         "The boy runs.",
+         "",
+         "The",
+         {"boy"},
+         " runs."},
+        {"opening words given in the list",
+         "She has lived in Tokyo for three years.",
+         "She has",
+         "She has",
+         {"lived", "in Tokyo", "for three"},
+         " years."},
+        {"eight phrases: the two shortest neighbours are joined",
+         "My sister and I usually walk to school with our friends in the morning.",
+         "",
+         "My sister",
+         {"and I", "usually", "walk", "to school", "with our friends", "in", "the"},
+         " morning."},
+        {"a full-width apostrophe counts as the ASCII one",
+         "You don\x81\x66t need it now.",
+         "",
+         "You",
+         {"don\x81\x66t need", "it"},
+         " now."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PiecesOrReason cut = cutIntoPieces(c.english, c.opening);
+        ASSERT_TRUE(cut.pieces) << cut.reason;
+        EXPECT_EQ(cut.pieces->start, c.start);
+        EXPECT_EQ(cut.pieces->middle, c.middle);
+        EXPECT_EQ(cut.pieces->end, c.end);
+        EXPECT_TRUE(answerable(c.english, *cut.pieces));
+    }
+}
+
+TEST(SentencePieces, ALongSentenceIsJoinedDownToSevenPiecesThatStillRebuildIt)
+{
+    const std::string english = "Last summer my grandmother and my two little cousins from Osaka stayed with us for "
+                                "three weeks and we went to the beach almost every day together.";
+    const PiecesOrReason cut = cutIntoPieces(english, "");
+    ASSERT_TRUE(cut.pieces) << cut.reason;
+    EXPECT_EQ(cut.pieces->middle.size(), authoring::kMostMiddlePieces);
+    EXPECT_EQ(cut.pieces->end, " together.");
+    EXPECT_TRUE(answerable(english, *cut.pieces));
+}
+
+TEST(SentencePieces, SentencesThatCannotBeCutSayWhy)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"Thank you.", "", "3 語未満"},
+        {"Hello.", "", "3 語未満"},
+        {"She has lived here.", "He", "書き出し「He」が英文の始まりの語と一致しません"},
+        {"She has lived here.", "Sh", "一致しません"},
+        {"She is happy.", "She is", "並べる語句が残りません"},
+    };
+    for (const auto& [english, opening, reason] : cases) {
+        SCOPED_TRACE(english + " / " + opening);
+        const PiecesOrReason cut = cutIntoPieces(english, opening);
+        EXPECT_FALSE(cut.pieces);
+        EXPECT_NE(cut.reason.find(reason), std::string::npos) << cut.reason;
+    }
+}
+
+TEST(SentencePieces, EverySampleSentenceGivesPiecesTheQuizAccepts)
+{
+    LineList sample;
+    sample.loadFromFile(PLIVOR_SAMPLES_DIR "/sample.plv");
+    const int records = question::quizRecordCount(sample.count());
+    ASSERT_GT(records, 20);
+    for (int record = 0; record < records; ++record) {
+        const std::string english = sample.get(question::lineOf(record, question::English));
+        SCOPED_TRACE(english);
+        const PiecesOrReason cut = cutIntoPieces(english, "");
+        ASSERT_TRUE(cut.pieces) << cut.reason;
+        EXPECT_LE(cut.pieces->middle.size(), authoring::kMostMiddlePieces);
+        EXPECT_TRUE(answerable(english, *cut.pieces));
+    }
+}
+
+TEST(SentencePieces, SpacesAreMadeSingle)
+{
+    EXPECT_EQ(authoring::withSingleSpaces("  I  get\tup  "), "I get up");
+    EXPECT_EQ(authoring::withSingleSpaces(""), "");
+}

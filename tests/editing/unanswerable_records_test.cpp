@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing_fixture.h"
+
+#include "data/answerability.h"
+#include "editing/record_verdict.h"
+
+#include <algorithm>
+
+namespace {
+
+// "I like <word>." as a record the quiz accepts.
+RecordTexts goodRecord(const std::string& word)
+{
+    return {"J", "I like " + word + ".", "like", "", "", "", "", "", "", " " + word + ".", "I"};
+}
+
+// The same sentence without its opening words.
+RecordTexts badRecord(const std::string& word)
+{
+    RecordTexts record = goodRecord(word);
+    record[question::SentenceStart] = "";
+    return record;
+}
+
+Lines fileOf(std::initializer_list<RecordTexts> records)
+{
+    Lines lines{"Title"};
+    for (const RecordTexts& record : records)
+        lines.insert(lines.end(), record.begin(), record.end());
+    return lines;
+}
+
+} // namespace
+
+class UnanswerableCount : public EditingRules {
+protected:
+    // Complete records (from 0) the quiz cannot accept, by a check of the whole list.
+    std::vector<int> unanswerableInList() const
+    {
+        const Lines all = lines();
+        std::vector<int> records;
+        for (int record = 0; record < question::quizRecordCount(static_cast<int>(all.size())); ++record) {
+            const auto parts = answerability::quizParts(
+                [&](int field) { return all[static_cast<size_t>(question::lineOf(record, field))]; });
+            if (!answerability::check(parts).answerable)
+                records.push_back(record);
+        }
+        return records;
+    }
+
+    // The count and the jump agree with the whole list: the jump visits each
+    // unanswerable record once, in order after the record on screen.
+    void expectCountMatchesList()
+    {
+        const std::vector<int> expected = unanswerableInList();
+        EXPECT_EQ(editing.unanswerableCount(), static_cast<int>(expected.size()));
+        std::vector<int> visited;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            editing.goToNextUnanswerable();
+            visited.push_back(editing.recordOnScreen());
+        }
+        std::sort(visited.begin(), visited.end());
+        EXPECT_EQ(visited, expected);
+    }
+};
+
+TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
+{
+    struct Step {
+        int record; // on screen before the command
+        std::function<void(Editing&)> command;
+    };
+    const auto store = [](RecordTexts texts) { return [texts](Editing& e) { e.storeOverRecord(texts); }; };
+    const auto add = [](RecordTexts texts) { return [texts](Editing& e) { e.addAsNewRecord(texts); }; };
+    const auto move = [](Editing& e) { e.moveToEnd(); };
+    const auto erase = [](Editing& e) { e.deleteRecord(); };
+    open(fileOf({goodRecord("a"), badRecord("b"), goodRecord("c"), badRecord("d"), badRecord("e"), goodRecord("f")}));
+    expectCountMatchesList();
+    EXPECT_EQ(editing.unanswerableCount(), 3);
+
+    const std::vector<Step> steps{
+        {2, store(badRecord("g"))},
+        {0, store(goodRecord("h"))},
+        {1, store(goodRecord("i"))},
+        {2, add(badRecord("j"))},
+        {6, add(badRecord("k"))},
+        {0, move},
+        {3, move},
+        {7, add(goodRecord("l"))},
+        {3, erase},
+        {7, erase},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i + 1);
+        editing.goToRecord(steps[i].record);
+        steps[i].command(editing);
+        expectCountMatchesList();
+    }
+}
+
+TEST_F(UnanswerableCount, TheJumpGoesRoundFromTheRecordOnScreen)
+{
+    open(fileOf({goodRecord("a"), badRecord("b"), goodRecord("c"), badRecord("d")}));
+    std::vector<int> jumps;
+    for (int i = 0; i < 3; ++i) {
+        editing.goToNextUnanswerable();
+        jumps.push_back(editing.recordOnScreen());
+    }
+    EXPECT_EQ(jumps, (std::vector<int>{1, 3, 1}));
+
+    open(fileOf({goodRecord("a"), goodRecord("b")}));
+    editing.goToNext();
+    editing.goToNextUnanswerable();
+    EXPECT_EQ(editing.recordOnScreen(), 1) << "none to go to: the record stays";
+}
+
+TEST_F(UnanswerableCount, TheVerdictOnTheBoxesNamesWhatIsWrong)
+{
+    RecordTexts fresh;
+    fresh[question::Japanese] = "J";
+    struct Case {
+        const char* name;
+        RecordTexts boxes;
+        std::string textStart;
+        VerdictTone tone;
+    };
+    const std::vector<Case> cases{
+        {"nothing the quiz would join", fresh, "", VerdictTone::Plain},
+        {"answerable", goodRecord("cats"), "✓ この問題は正しく解答できます", VerdictTone::Good},
+        {"no opening words", badRecord("cats"), "✗ ", VerdictTone::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordVerdict verdict = recordVerdict(c.boxes);
+        EXPECT_TRUE(verdict.text.starts_with(c.textStart)) << verdict.text;
+        EXPECT_EQ(verdict.text.empty(), c.textStart.empty());
+        EXPECT_EQ(verdict.tone, c.tone);
+    }
+}

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text typed into the record boxes is never dropped without a question, an
+// empty record is never stored, and 削除 takes a record out after asking.
+#include "editor_fixture.h"
+#include "toolkit/display_text.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+void typeOver(TEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    typeText(box, text);
+}
+
+void pasteOver(TEdit* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void commitThroughInputMethod(TEdit* box, const QString& text)
+{
+    box->selectAll();
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(box, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+// What screen readers, voice input and automation tools do.
+void setAccessibleValue(TEdit* box, const QString& text)
+{
+    QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, text);
+}
+
+void replaceAccessibleText(TEdit* box, const QString& text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(), text);
+}
+
+struct Route {
+    const char* name;
+    std::function<void(TEdit*, const QString&)> enter;
+};
+
+const std::vector<Route> kRoutes{
+    {"keys", typeOver},
+    {"paste", pasteOver},
+    {"input method", commitThroughInputMethod},
+    {"accessible value", setAccessibleValue},
+    {"accessible editable text", replaceAccessibleText},
+};
+
+using ButtonOf = TButton* TPlivEdit::*;
+
+} // namespace
+
+TEST_F(EditorTest, TypedTextIsOfferedBeforeAnythingDropsIt)
+{
+    struct Command {
+        const char* name;
+        ButtonOf button;
+        std::string countersAfter; // when it went on
+    };
+    const std::vector<Command> commands{
+        {"進む", &TPlivEdit::BitBtn4, "3/3"},
+        {"戻る", &TPlivEdit::BitBtn8, "1/3"},
+        {"最後", &TPlivEdit::BitBtn7, "3/3"},
+        {"次の要確認問題へ", &TPlivEdit::NextUnanswerableButton, "3/3"},
+    };
+    Lines typedRecord = recordLines(2);
+    typedRecord[question::English] = "typed";
+    const Lines typedList = concat({{"Title"}, recordLines(1), typedRecord, recordLines(3)});
+    for (const Command& command : commands) {
+        for (const UnsavedChoice choice : {UnsavedChoice::Cancel, UnsavedChoice::Discard, UnsavedChoice::Save}) {
+            SCOPED_TRACE(testing::Message() << command.name << ", answer " << static_cast<int>(choice));
+            reopen(questionFile(3));
+            editor.BitBtn4->click();
+            typeOver(editor.Edit3, QStringLiteral("typed"));
+            test.dialogs.unsavedAnswers = {choice};
+
+            (editor.*command.button)->click();
+            ASSERT_EQ(test.dialogs.unsavedQuestions.size(), 1);
+            EXPECT_EQ(test.dialogs.unsavedQuestions[0].toStdString(),
+                      "問題 2 に入力した内容が、まだ問題ファイルに入っていません。問題 2 を変更しますか？");
+            EXPECT_EQ(list(), choice == UnsavedChoice::Save ? typedList : questionFile(3));
+            if (choice == UnsavedChoice::Cancel) {
+                EXPECT_EQ(counters(), "2/3");
+                EXPECT_EQ(editor.Edit3->textBytes(), "typed") << "kept for the author";
+            } else {
+                EXPECT_EQ(counters(), command.countersAfter);
+            }
+            EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join('\n').toStdString();
+        }
+    }
+}
+
+TEST_F(EditorTest, OpeningAnotherFileOffersTypedTextBeforeTheFile)
+{
+    open(questionFile(2));
+    typeOver(editor.Edit4, QStringLiteral("typed"));
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Cancel};
+    editor.BitBtn2->click();
+    EXPECT_EQ(test.dialogs.openRequests.size(), 1u) << "a cancelled question shows no open dialog";
+    EXPECT_EQ(editor.Edit4->textBytes(), "typed");
+
+    test.log.events.clear();
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Save, UnsavedChoice::Cancel};
+    editor.BitBtn2->click();
+    EXPECT_EQ(test.log.events, (std::vector<std::string>{"unsaved-question", "unsaved-question"}))
+        << "the typed text, then the file now changed";
+    EXPECT_EQ(list()[question::lineOf(0, question::Choice1)], "typed");
+}
+
+TEST_F(EditorTest, NothingTypedAsksNothing)
+{
+    open(questionFile(3));
+    editor.BitBtn4->click();
+    editor.BitBtn7->click();
+    editor.BitBtn8->click();
+    editor.BitBtn9->click(); // クリア: empty boxes hold nothing typed
+    editor.BitBtn4->click();
+    editor.BitBtn5->click(); // 変更 of the record shown: the boxes are emptied for the next entry
+    editor.BitBtn4->click();
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Discard};
+    open(questionFile(1), "other.plv");
+    EXPECT_EQ(test.dialogs.unsavedQuestions.size(), 1) << "only the file changed by 変更";
+    EXPECT_TRUE(editor.canClose());
+}
+
+TEST_F(EditorTest, ANewRecordTypedIntoEmptiedBoxesIsAddedNotWrittenOver)
+{
+    open(questionFile(2));
+    editor.BitBtn9->click(); // クリア
+    fillBoxes(recordLines(9));
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Save};
+    editor.BitBtn4->click();
+    EXPECT_EQ(test.dialogs.unsavedQuestions.join("").toStdString(),
+              "入力した問題が、まだ問題ファイルに入っていません。新しい問題として追加しますか？");
+    EXPECT_EQ(list(), concat({{"Title"}, recordLines(1), recordLines(9), recordLines(2)}));
+    EXPECT_EQ(counters(), "3/3") << "on from the record added";
+}
+
+TEST_F(EditorTest, TypedTextAtTheEndOfTheProgramIsOfferedToo)
+{
+    open(questionFile(1));
+    typeOver(editor.Edit2, QStringLiteral("typed"));
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Cancel};
+    EXPECT_FALSE(editor.canClose());
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Discard};
+    EXPECT_TRUE(editor.canClose());
+}
+
+TEST_F(EditorTest, AnEmptyRecordIsRefusedWithAReason)
+{
+    for (const ButtonOf button : {&TPlivEdit::BitBtn5, &TPlivEdit::BitBtn6}) {
+        test.errors.texts.clear();
+        reopen(questionFile(2));
+        editor.BitBtn9->click(); // クリア
+
+        (editor.*button)->click();
+        EXPECT_EQ(test.errors.texts,
+                  QStringList{QStringLiteral("空の問題は登録できません。和文や英文を入力してください。")});
+        EXPECT_EQ(list(), questionFile(2));
+        EXPECT_TRUE(editor.canClose()) << "nothing changed";
+    }
+}
+
+TEST_F(EditorTest, DeleteTakesTheRecordOnScreenOutAfterAsking)
+{
+    open(questionFile(3));
+    editor.BitBtn4->click();
+
+    editor.DeleteButton->click(); // no answer scripted: "no"
+    EXPECT_EQ(test.dialogs.deleteQuestions, QStringList{QStringLiteral("問題 2 を問題ファイルから削除しますか？")});
+    EXPECT_EQ(list(), questionFile(3));
+
+    test.dialogs.deleteAnswers = {true};
+    editor.DeleteButton->click();
+    EXPECT_EQ(list(), concat({{"Title"}, recordLines(1), recordLines(3)}));
+    EXPECT_EQ(counters(), "2/2");
+    EXPECT_EQ(boxTexts(), recordLines(3));
+    test.dialogs.unsavedAnswers = {UnsavedChoice::Cancel};
+    EXPECT_FALSE(editor.canClose()) << "a change never saved";
+}
+
+// Record 3 of good, bad, good, bad, bad, good re-split badly, the texts put
+// into the boxes by each route: the file's count and the jump follow.
+TEST_F(EditorTest, TheFilesCountFollowsARecordChangedByEveryRoute)
+{
+    const auto good = [](const std::string& word) {
+        return Lines{
+            sjis("猫が好きです。"), "I like " + word + ".", "like", "", "", "", "", "", "", " " + word + ".", "I"};
+    };
+    const auto bad = [&](const std::string& word) {
+        Lines record = good(word);
+        record[question::SentenceStart] = "";
+        return record;
+    };
+    for (const Route& route : kRoutes) {
+        SCOPED_TRACE(route.name);
+        reopen(concat({{"Title"}, good("a"), bad("b"), good("c"), bad("d"), bad("e"), good("f")}));
+        editor.show();
+        editor.BitBtn4->click();
+        editor.BitBtn4->click();
+        route.enter(editor.Edit3, QStringLiteral("She has lived in Tokyo."));
+        editor.SpeedButton2->click();
+        route.enter(editor.Edit13, QStringLiteral("She /has /lived /in /Tokyo.|"));
+        test.random.draws = {0, 0};
+        editor.SpeedButton1->click();
+        editor.BitBtn5->click();
+        editor.BitBtn4->click();
+        editor.BitBtn8->click();
+
+        EXPECT_TRUE(editor.RecordVerdictLabel->text().startsWith(QStringLiteral("✗ ")));
+        EXPECT_EQ(editor.FileVerdictLabel->text().toStdString(), "この問題ファイルには解答できない問題が 4 問あります");
+        editor.editing().goToFirst();
+        std::vector<std::string> jumps;
+        for (int i = 0; i < 4; ++i) {
+            editor.NextUnanswerableButton->click();
+            jumps.push_back(editor.Label1->caption());
+        }
+        EXPECT_EQ(jumps, (std::vector<std::string>{"2", "3", "4", "5"}));
+        EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join('\n').toStdString();
+        EXPECT_TRUE(test.dialogs.unsavedQuestions.isEmpty()) << "nothing typed was left behind";
+    }
+}
