@@ -17,6 +17,8 @@ std::string learnerWords(const ClassError& error)
         return withDetail("クラスのサーバーが古い版の PLIVOR で作られています。先生に更新を頼んでください。");
     case ClassError::Kind::NewerSchema:
         return withDetail("クラスのサーバーが新しい版の PLIVOR で作られています。PLIVOR を更新してください。");
+    case ClassError::Kind::NotTeacher:
+        return withDetail("クラスの記録を見られるのは先生だけです。サーバーが断りました。");
     case ClassError::Kind::Server:
         return withDetail("クラスのサーバーが記録を受け取れませんでした。");
     case ClassError::Kind::Setup:

@@ -22,6 +22,8 @@ public:
         // The class's server was set up by an older or a newer PLIVOR.
         OlderSchema,
         NewerSchema,
+        // The server refused the teacher's work to a login that is not the teacher's.
+        NotTeacher,
         // The server refused or failed a statement.
         Server,
         // A setup mistake the tool can name before asking the server: a bad name, a file, a list.

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "class/class_connection.h"
+#include "class/class_publishing.h"
+#include "class/class_report.h"
 #include "class/sending_state.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The sending of the outbox, while it runs.
 class ClassSending {
@@ -19,10 +23,29 @@ public:
 
 // What a try to join a class found.
 struct JoinOutcome {
-    // Logged in, and a learner of the class at this program's version.
+    // Logged in, as a learner or the teacher of the class at this program's version.
     bool joined = false;
+    // The teacher's login: nothing is sent, the class's record is read.
+    bool teacher = false;
     // Why not, in Japanese words for the learner.
     std::string words;
+};
+
+// What the class's server answered, or why it did not, in Japanese words.
+template <typename T>
+struct ClassAnswer {
+    std::optional<T> value;
+    std::string words;
+};
+
+// The teacher's view of the class, read in one go.
+struct ClassRecord {
+    std::vector<LearnerProgress> learners;
+    // The files answered, the one answered last first, and the records of the
+    // first one missed most.
+    std::vector<std::string> files;
+    std::vector<ClassMissedRecord> missed;
+    std::vector<WeekResult> weeks;
 };
 
 // The class as the program uses it. It lives in a module of its own
@@ -47,4 +70,20 @@ public:
     virtual std::unique_ptr<ClassSending> startSending(const ClassConnection& connection,
                                                        const std::string& historyPath,
                                                        std::function<void(const SendingState&)> changed) = 0;
+
+    // The rest block until the server has answered: run them off the GUI thread.
+
+    // The question files the teacher handed out, the newest first.
+    virtual ClassAnswer<std::vector<PublishedFile>> publishedFiles(const ClassConnection& connection) = 0;
+    // Copies a handed-out file with its voices into the folder; its path.
+    virtual ClassAnswer<std::string> fetchPublished(const ClassConnection& connection, const std::string& name,
+                                                    const std::string& folder) = 0;
+    // The teacher's view, its times in the time zone (an IANA name).
+    virtual ClassAnswer<ClassRecord> classRecord(const ClassConnection& connection, const std::string& timeZone) = 0;
+    // The records of one file the class missed most.
+    virtual ClassAnswer<std::vector<ClassMissedRecord>> mostMissed(const ClassConnection& connection,
+                                                                   const std::string& file) = 0;
 };
+
+// The most records the teacher's table of a file lists.
+constexpr int ClassMissedRows = 100;

@@ -84,6 +84,39 @@ const Step Steps[] = {
         END LOOP;
     END $$;
 )"},
+    {2, R"(
+    -- Question files handed out, with the voice files their records name.
+    -- Names are plain file names: learners' copies are written under them.
+    CREATE TABLE plivor.published_files(
+        name text PRIMARY KEY CHECK (name <> '' AND strpos(name, '/') = 0 AND name NOT IN ('.', '..')),
+        title text NOT NULL,
+        content bytea NOT NULL,
+        published_at timestamptz NOT NULL DEFAULT now());
+    CREATE TABLE plivor.published_voices(
+        file text NOT NULL REFERENCES plivor.published_files(name) ON DELETE CASCADE,
+        name bytea NOT NULL CHECK (length(name) > 0 AND position('\x2f'::bytea IN name) = 0
+                                   AND name NOT IN ('\x2e'::bytea, '\x2e2e'::bytea)),
+        content bytea NOT NULL,
+        PRIMARY KEY (file, name));
+    -- The teacher's window counts on these indexes alone.
+    CREATE INDEX answers_of_learner ON plivor.answers(learner) INCLUDE (correct, answered_at);
+    CREATE INDEX answers_of_record ON plivor.answers(file, record_number, english)
+        INCLUDE (correct, learner, answered_at);
+    CREATE INDEX answers_by_time ON plivor.answers(answered_at) INCLUDE (correct);
+    CREATE INDEX drills_of_learner ON plivor.drills(learner) INCLUDE (ended_at);
+    DO $$
+    DECLARE
+        teacher name;
+        learners name;
+    BEGIN
+        SELECT teacher_role, learners_role INTO teacher, learners FROM plivor.class;
+        -- Everyone in the class reads what was handed out; only the teacher hands out.
+        EXECUTE format('GRANT SELECT ON plivor.published_files, plivor.published_voices TO %I, %I',
+                       teacher, learners);
+        EXECUTE format('GRANT INSERT, UPDATE, DELETE ON plivor.published_files, plivor.published_voices TO %I',
+                       teacher);
+    END $$;
+)"},
 };
 
 bool isMissingClass(const ClassError& error)

@@ -3,6 +3,7 @@
 
 #include "class/class_admin.h"
 #include "class/class_error.h"
+#include "class/class_publishing.h"
 #include "class/pg_connection.h"
 
 #include <fstream>
@@ -32,6 +33,12 @@ Commands:
       beside the list). A learner already in the class gets a new password.
   remove-learner NAME
       Ends the learner's login and membership; their answers stay.
+  publish FILE.plv
+      Hands the question file out to the class, with the voice files its
+      records name (beside it); a file of the same name is replaced. Run it
+      as the teacher (or the class's owner).
+  unpublish NAME
+      Withdraws the handed-out file of that name.
 
 Connection (what is not given comes from PGHOST, PGPORT, PGDATABASE, PGUSER,
 PGSSLMODE and libpq's defaults):
@@ -109,7 +116,8 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Clas
         return "no command";
     command.command = words.front();
     command.arguments.assign(words.begin() + 1, words.end());
-    const std::map<std::string, size_t> wordsWanted = {{"init", 0}, {"add-learners", 1}, {"remove-learner", 1}};
+    const std::map<std::string, size_t> wordsWanted = {
+        {"init", 0}, {"add-learners", 1}, {"remove-learner", 1}, {"publish", 1}, {"unpublish", 1}};
     const auto wanted = wordsWanted.find(command.command);
     if (wanted == wordsWanted.end())
         return "unknown command " + command.command;
@@ -117,8 +125,8 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Clas
         return command.command + " takes " + (wanted->second ? "one argument" : "no argument");
     if ((!command.teacherRole.empty() || !command.learnersRole.empty()) && command.command != "init")
         return "--teacher and --learners belong to init";
-    if (!command.passwordFile.empty() && command.command == "remove-learner")
-        return "remove-learner makes no passwords";
+    if (!command.passwordFile.empty() && command.command != "init" && command.command != "add-learners")
+        return command.command + " makes no passwords";
     return std::nullopt;
 }
 
@@ -147,6 +155,17 @@ std::string besideList(const std::string& list)
 {
     const std::string stem = list.ends_with(".csv") ? list.substr(0, list.size() - 4) : list;
     return stem + "-passwords.csv";
+}
+
+// The class must be at this program's version before files are handed out.
+void requireCurrentClass(PgConnection& server)
+{
+    const std::optional<int> version = class_schema::installedVersion(server);
+    if (version != class_schema::Version)
+        throw ClassError(ClassError::Kind::Setup,
+                         version ? "the class is at schema version " + std::to_string(*version)
+                                       + "; run plivor-class init to bring it up to date"
+                                 : "this database holds no class; run plivor-class init first");
 }
 
 void init(PgConnection& server, const ClassCommand& command, std::ostream& out)
@@ -191,6 +210,9 @@ int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out
         std::vector<Learner> learners;
         if (command.command == "add-learners")
             learners = readLearnerList(readFile(command.arguments[0]));
+        std::optional<FileToPublish> handedOut;
+        if (command.command == "publish")
+            handedOut = readForPublishing(command.arguments[0]);
         const std::unique_ptr<PgConnection> server = connect(command.connection, askPassword);
         if (command.command == "init") {
             init(*server, command, out);
@@ -200,6 +222,15 @@ int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out
             const std::vector<IssuedPassword> issued = ClassAdmin(*server).addLearners(learners, file);
             out << "Made " << issued.size() << " learner login" << (issued.size() == 1 ? "" : "s")
                 << "; the passwords are in " << file << " (readable by you only).\n";
+        } else if (command.command == "publish") {
+            requireCurrentClass(*server);
+            publish(*server, *handedOut);
+            out << "Published " << handedOut->name << " (" << handedOut->title << ") with "
+                << handedOut->voices.size() << " voice file" << (handedOut->voices.size() == 1 ? "" : "s") << ".\n";
+        } else if (command.command == "unpublish") {
+            requireCurrentClass(*server);
+            out << command.arguments[0]
+                << (unpublish(*server, command.arguments[0]) ? " is no longer handed out.\n" : " was not handed out.\n");
         } else if (ClassAdmin(*server).removeLearner(command.arguments[0])) {
             out << command.arguments[0] << " can no longer log in; their answers stay.\n";
         } else {

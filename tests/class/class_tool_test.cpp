@@ -3,6 +3,7 @@
 // command line, its password prompt on standard input, its files.
 #include "class/class_schema.h"
 #include "class_fixture.h"
+#include "support/records.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -144,6 +145,35 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: plivor-class [CONNECTION] COMMAND [ARGUMENTS]\n")) << help.out;
+}
+
+TEST_F(ClassTool, TheTeacherHandsOutAndWithdrawsAFileALearnerCannot)
+{
+    addLearners({"a"});
+    Record voiced = numberedRecord(1);
+    voiced.japanese += "/one.ogg";
+    writeBytes(folder.file("unit1.plv"), questionFile("Unit 1", {voiced}));
+    writeBytes(folder.file("one.ogg"), "OggS");
+    const auto as = [&](const std::string& role) {
+        return std::vector<std::string>{"-h",        "127.0.0.1", "-p", std::to_string(cluster.port()),
+                                        "-d",        database,    "-U", role,
+                                        "--sslmode", "disable"};
+    };
+
+    const ToolRun refused = run(as(learner("a")) + std::vector<std::string>{"publish", folder.file("unit1.plv")},
+                                passwords.at(learner("a")) + "\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("permission denied"), std::string::npos) << refused.err;
+
+    const ToolRun published =
+        run(as(roles.teacher) + std::vector<std::string>{"publish", folder.file("unit1.plv")}, teacherPassword + "\n");
+    EXPECT_EQ(published.status, 0) << published.err;
+    EXPECT_EQ(published.out, "Published unit1.plv (Unit 1) with 1 voice file.\n");
+
+    const ToolRun withdrawn =
+        run(as(roles.teacher) + std::vector<std::string>{"unpublish", "unit1.plv"}, teacherPassword + "\n");
+    EXPECT_EQ(withdrawn.status, 0) << withdrawn.err;
+    EXPECT_EQ(withdrawn.out, "unit1.plv is no longer handed out.\n");
 }
 
 TEST_F(ClassTool, AListWithAMistakeChangesNothing)

@@ -40,7 +40,7 @@ TEST(LearnerList, NamesTheLineOfTheFirstMistake)
         {"s001\npg_monitor\n", "line 2: names starting with \"pg_\" are PostgreSQL's own"},
         {"s001\n\n a\n", "line 3: the login name starts or ends with a space"},
         {",Nameless\n", "line 1: the login name is empty"},
-        {std::string(64, 'x') + "\n", "line 1: the login name is longer than 63 bytes"},
+        {std::string(64, 'x') + '\n', "line 1: the login name is longer than 63 bytes"},
         {"s\x01x\n", "line 1: the login name holds a control character"},
         {"s\xff\n", "line 1: the login name is not UTF-8"},
     };

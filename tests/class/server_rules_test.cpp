@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const InsertOwnAnswer =
+const std::string InsertOwnAnswer =
     "INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, correct, answer, seconds) "
     "VALUES ($1::uuid, now(), 'unit1.plv', 1, 'record', 'I am here.', true, 'I am here.', 1.5)";
 
@@ -107,10 +107,10 @@ TEST_F(ServerRules, AnIdOfAnotherLearnerNeitherBlocksNorRevealsTheirRow)
     // B's next id, known to A: A's row with it is A's own, and B's row still arrives.
     const std::string id = "11111111-2222-3333-4444-555555555555";
     PgConnection a = asLearner("a");
-    a.run(std::string(InsertOwnAnswer) + " ON CONFLICT DO NOTHING", {id});
+    a.run(InsertOwnAnswer + " ON CONFLICT DO NOTHING", {id});
     PgConnection b = asLearner("b");
-    EXPECT_EQ(b.run(std::string(InsertOwnAnswer) + " ON CONFLICT DO NOTHING", {id}).affected(), 1);
-    EXPECT_EQ(b.run(std::string(InsertOwnAnswer) + " ON CONFLICT DO NOTHING", {id}).affected(), 0);
+    EXPECT_EQ(b.run(InsertOwnAnswer + " ON CONFLICT DO NOTHING", {id}).affected(), 1);
+    EXPECT_EQ(b.run(InsertOwnAnswer + " ON CONFLICT DO NOTHING", {id}).affected(), 0);
     PgConnection teacher = asTeacher();
     EXPECT_EQ(countRows(teacher, "plivor.answers"), 2);
 }
