@@ -68,8 +68,8 @@ int main(int argc, char** argv)
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
         ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
+        ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
     }
-    ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
 
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;

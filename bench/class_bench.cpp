@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_bench.h"
 
+#include "bench_platform.h"
 #include "class/class_admin.h"
 #include "class/class_sender.h"
 #include "class/pg_connection.h"
 #include "class/pgpass_file.h"
+#include "classroom/class_record_window.h"
 #include "history/history_outbox.h"
 #include "history/history_store.h"
+#include "main/form1.h"
+#include "main/plivor_app.h"
 #include "support/learner_machine.h"
 #include "support/throwaway_cluster.h"
 #include "timing.h"
+#include "toolkit/after_first_paint.h"
+#include "toolkit/t_menu_item.h"
+
+#include <QEventLoop>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -97,6 +105,47 @@ bool benchFortyLearners(const std::string& folder, const std::string& benchProgr
            && arrived == kLearners * kAnswersEach;
 }
 
+// 40 learners with 10,000 answers each, on 500 records of one file over ten
+// weeks, written by the server itself; then the teacher's window opened from
+// its menu item until it has been drawn the first time.
+bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, const ClassConnection& teacher,
+                        const std::string& teacherPassword)
+{
+    PgConnection owner(cluster.superuser("bench"));
+    const double filling = secondsOf([&] {
+        owner.run(R"(
+            INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
+                                       seconds)
+            SELECT l.name, gen_random_uuid(), '2026-09-07 09:00+09'::timestamptz + n * interval '10 minutes',
+                   'unit.plv', n % 500 + 1, 'record ' || n % 500, 'Sentence number ' || n % 500 || ' is here.',
+                   (n * 7 + length(l.name)) % 4 <> 0, '', 4.5
+            FROM (SELECT name FROM plivor.learners ORDER BY name LIMIT 40) l, generate_series(0, 9999) n)");
+        // What autovacuum does on a school's server: the visibility map lets
+        // the counts read the indexes alone.
+        owner.run("VACUUM ANALYZE plivor.answers");
+    });
+    reportValue("teacher's window: 400,000 answers written and vacuumed", filling, "s");
+
+    BenchPlatform seams;
+    PlivorApp app(seams.platform, PlivorApp::Start::AllWindows,
+                  {HistoryPlaces::inFolder(folder + "/teacher"), PLIVOR_CHART_MODULE_PATH, PLIVOR_CLASS_MODULE_PATH});
+    app.Form1->show();
+    const std::string refused = app.history.classMembership().join(teacher, teacherPassword);
+    QEventLoop loop;
+    const double opened = secondsOf([&] {
+        app.Form1->ClassRecord1->performClick();
+        afterFirstPaint(*app.history.classRecordWindow(), [&loop] { loop.quit(); });
+        loop.exec();
+    });
+    const TClassRecordWindow& window = *app.history.classRecordWindow();
+    const bool shown = refused.empty() && window.record().learners.size() == 41 && !window.record().missed.empty()
+                       && !window.record().weeks.empty() && seams.errors.count == 0;
+    if (!shown)
+        std::printf("the teacher's window did not show the class: %s\n", refused.c_str());
+    return reportFigure("teacher's window opened and drawn, 40 x 10,000 answers", milliseconds(opened), "ms", 500.0)
+           && shown;
+}
+
 } // namespace
 
 bool benchClass(const std::string& folder, const std::string& benchProgram)
@@ -119,5 +168,6 @@ bool benchClass(const std::string& folder, const std::string& benchProgram)
 
     bool ok = benchAnswerCost(folder, cluster.overNetwork("bench", learners.back()));
     ok &= benchFortyLearners(folder, benchProgram, cluster, learners, teacher);
+    ok &= benchTeacherWindow(folder, cluster, cluster.overNetwork("bench", made.roles.teacher), made.teacher->password);
     return ok;
 }

@@ -48,7 +48,8 @@ public:
 
     ClassAnswer<std::vector<PublishedFile>> publishedFiles(const ClassConnection& connection) override
     {
-        return ask<std::vector<PublishedFile>>(connection, [](PgConnection& server) { return ::publishedFiles(server); });
+        return ask<std::vector<PublishedFile>>(connection,
+                                               [](PgConnection& server) { return ::publishedFiles(server); });
     }
 
     ClassAnswer<std::string> fetchPublished(const ClassConnection& connection, const std::string& name,

@@ -47,9 +47,7 @@ std::string byteaText(const std::string& bytes)
 
 std::string bytesOf(const std::string& bytea)
 {
-    const auto value = [](char digit) {
-        return digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10;
-    };
+    const auto value = [](char digit) { return digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10; };
     if (bytea.size() < 2 || bytea.compare(0, 2, "\\x") != 0 || bytea.size() % 2 != 0)
         throw ClassError(ClassError::Kind::Server, "unexpected bytea text from the server");
     std::string bytes;
@@ -93,7 +91,8 @@ FileToPublish readForPublishing(const std::string& path)
     file.title = lines.count() > 0 ? serverTextFromCp932(lines.get(0)) : std::string();
     std::set<std::string> named;
     for (int record = 0; record < question::quizRecordCount(lines.count()); ++record) {
-        const question::JapaneseCut cut = question::cutJapanese(lines.get(question::lineOf(record, question::Japanese)));
+        const question::JapaneseCut cut =
+            question::cutJapanese(lines.get(question::lineOf(record, question::Japanese)));
         if (!cut.hasVoice() || !named.insert(cut.voiceFile).second)
             continue;
         const std::string where = path + ": record " + std::to_string(record + 1) + ": voice " + cut.voiceFile;

@@ -2,7 +2,6 @@
 #include "class_report.h"
 
 #include "class/class_error.h"
-#include "class/learner_list.h"
 #include "class/pg_connection.h"
 
 namespace {
@@ -17,14 +16,6 @@ PgResult teachersQuery(PgConnection& server, const char* sql, const std::vector<
             throw ClassError(ClassError::Kind::NotTeacher, error.what(), error.sqlState());
         throw;
     }
-}
-
-std::string percentText(int64_t part, int64_t whole)
-{
-    if (whole == 0)
-        return {};
-    const int64_t tenths = (part * 1000 + whole / 2) / whole;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 } // namespace
@@ -51,8 +42,8 @@ std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::st
 
 std::vector<std::string> classFiles(PgConnection& server)
 {
-    const PgResult rows = teachersQuery(
-        server, "SELECT file FROM plivor.answers GROUP BY file ORDER BY max(answered_at) DESC, file", {});
+    const PgResult rows =
+        teachersQuery(server, "SELECT file FROM plivor.answers GROUP BY file ORDER BY max(answered_at) DESC, file", {});
     std::vector<std::string> files;
     for (int row = 0; row < rows.rows(); ++row)
         files.push_back(rows.text(row, 0));
@@ -93,14 +84,4 @@ std::vector<WeekResult> weeklyResults(PgConnection& server, const std::string& t
     for (int row = 0; row < rows.rows(); ++row)
         weeks.push_back({rows.integer(row, 0), rows.integer(row, 1), rows.integer(row, 2)});
     return weeks;
-}
-
-std::string learnerProgressCsv(const std::vector<LearnerProgress>& learners)
-{
-    std::string csv = "\xEF\xBB\xBFlogin,full name,drills,answers,right,% right,last active\r\n";
-    for (const LearnerProgress& learner : learners)
-        csv += csvField(learner.name) + "," + csvField(learner.fullName) + "," + std::to_string(learner.drills) + ","
-               + std::to_string(learner.answers) + "," + std::to_string(learner.rightAnswers) + ","
-               + percentText(learner.rightAnswers, learner.answers) + "," + learner.lastActive + "\r\n";
-    return csv;
 }

@@ -56,7 +56,3 @@ std::vector<ClassMissedRecord> classMostMissed(PgConnection& server, const std::
 // The class's answers week by week, oldest first; weeks begin on Monday at
 // midnight in the time zone (an IANA name such as "Asia/Tokyo").
 std::vector<WeekResult> weeklyResults(PgConnection& server, const std::string& timeZone);
-
-// The per-learner table as CSV for a spreadsheet: UTF-8 with a byte order
-// mark, a header line, CRLF line ends.
-std::string learnerProgressCsv(const std::vector<LearnerProgress>& learners);

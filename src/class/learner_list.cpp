@@ -71,19 +71,6 @@ std::vector<std::vector<std::string>> parseCsv(std::string_view text)
     return lines;
 }
 
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string loginNameProblem(std::string_view name)
 {
     if (name.empty())

@@ -27,8 +27,5 @@ std::vector<Learner> readLearnerList(std::string_view text);
 // starting with "pg_" (PostgreSQL's own roles).
 std::string loginNameProblem(std::string_view name);
 
-// One CSV field, quoted when it must be.
-std::string csvField(std::string_view text);
-
 // The fields of CSV text, line by line.
 std::vector<std::vector<std::string>> parseCsv(std::string_view text);

@@ -2,6 +2,7 @@
 #include "password_list.h"
 
 #include "class/class_error.h"
+#include "class/csv_field.h"
 
 #include <cerrno>
 #include <cstring>

@@ -162,10 +162,10 @@ void requireCurrentClass(PgConnection& server)
 {
     const std::optional<int> version = class_schema::installedVersion(server);
     if (version != class_schema::Version)
-        throw ClassError(ClassError::Kind::Setup,
-                         version ? "the class is at schema version " + std::to_string(*version)
-                                       + "; run plivor-class init to bring it up to date"
-                                 : "this database holds no class; run plivor-class init first");
+        throw ClassError(ClassError::Kind::Setup, version
+                                                      ? "the class is at schema version " + std::to_string(*version)
+                                                            + "; run plivor-class init to bring it up to date"
+                                                      : "this database holds no class; run plivor-class init first");
 }
 
 void init(PgConnection& server, const ClassCommand& command, std::ostream& out)
@@ -225,12 +225,13 @@ int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out
         } else if (command.command == "publish") {
             requireCurrentClass(*server);
             publish(*server, *handedOut);
-            out << "Published " << handedOut->name << " (" << handedOut->title << ") with "
-                << handedOut->voices.size() << " voice file" << (handedOut->voices.size() == 1 ? "" : "s") << ".\n";
+            out << "Published " << handedOut->name << " (" << handedOut->title << ") with " << handedOut->voices.size()
+                << " voice file" << (handedOut->voices.size() == 1 ? "" : "s") << ".\n";
         } else if (command.command == "unpublish") {
             requireCurrentClass(*server);
             out << command.arguments[0]
-                << (unpublish(*server, command.arguments[0]) ? " is no longer handed out.\n" : " was not handed out.\n");
+                << (unpublish(*server, command.arguments[0]) ? " is no longer handed out.\n"
+                                                             : " was not handed out.\n");
         } else if (ClassAdmin(*server).removeLearner(command.arguments[0])) {
             out << command.arguments[0] << " can no longer log in; their answers stay.\n";
         } else {

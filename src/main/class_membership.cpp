@@ -9,6 +9,7 @@
 #include "toolkit/work_off_gui_thread.h"
 
 #include <QSettings>
+#include <QTimeZone>
 
 namespace {
 
@@ -29,6 +30,12 @@ ClassMembership::ClassMembership(HistoryRecorder& recorder, ClassPlaces places, 
 ClassMembership::~ClassMembership()
 {
     recorder_.setClassQueue({});
+}
+
+bool ClassMembership::teacher() const
+{
+    QSettings settings(displayPath(places_.settings), QSettings::IniFormat);
+    return settings.value(Group + QStringLiteral("/role")).toString() == QStringLiteral("teacher");
 }
 
 std::optional<ClassConnection> ClassMembership::connection() const
@@ -81,7 +88,7 @@ void ClassMembership::startSending(const ClassConnection& connection)
 void ClassMembership::resume()
 {
     const std::optional<ClassConnection> joined = connection();
-    if (!joined || sending_)
+    if (!joined || sending_ || teacher())
         return;
     try {
         startSending(*joined);
@@ -108,9 +115,11 @@ std::string ClassMembership::join(const ClassConnection& connection, const std::
     settings.setValue(QStringLiteral("database"), QString::fromStdString(connection.database));
     settings.setValue(QStringLiteral("user"), QString::fromStdString(connection.user));
     settings.setValue(QStringLiteral("sslmode"), QString::fromStdString(connection.sslmode));
+    settings.setValue(QStringLiteral("role"), outcome.teacher ? QStringLiteral("teacher") : QStringLiteral("learner"));
     settings.endGroup();
     settings.sync();
-    startSending(connection);
+    if (!outcome.teacher)
+        startSending(connection);
     return {};
 }
 
@@ -139,4 +148,48 @@ void ClassMembership::leave()
     }
     if (!failures.empty())
         throw ToolkitError(failures);
+}
+
+template <typename T>
+ClassAnswer<T> ClassMembership::ask(const std::function<ClassAnswer<T>(ClassLink&, const ClassConnection&)>& question)
+{
+    const std::optional<ClassConnection> joined = connection();
+    if (!joined)
+        return {std::nullopt, "クラスに参加していません。ファイル メニューの「クラスに参加…」で参加してください。"};
+    ClassAnswer<T> answer;
+    try {
+        ClassLink& server = link();
+        workOffGuiThread([&] { answer = question(server, *joined); });
+    } catch (const ToolkitError& failure) {
+        return {std::nullopt, moduleWords(failure)};
+    }
+    return answer;
+}
+
+ClassAnswer<std::vector<PublishedFile>> ClassMembership::publishedFiles()
+{
+    return ask<std::vector<PublishedFile>>(
+        [](ClassLink& server, const ClassConnection& joined) { return server.publishedFiles(joined); });
+}
+
+ClassAnswer<std::string> ClassMembership::fetchPublished(const PublishedFile& file)
+{
+    return ask<std::string>([&](ClassLink& server, const ClassConnection& joined) {
+        return server.fetchPublished(joined, file.name, places_.handedOut);
+    });
+}
+
+ClassAnswer<ClassRecord> ClassMembership::classRecord()
+{
+    // Weeks begin and times are shown as the teacher's clock has them.
+    const std::string zone = QTimeZone::systemTimeZoneId().toStdString();
+    return ask<ClassRecord>([&](ClassLink& server, const ClassConnection& joined) {
+        return server.classRecord(joined, zone.empty() ? "UTC" : zone);
+    });
+}
+
+ClassAnswer<std::vector<ClassMissedRecord>> ClassMembership::mostMissed(const std::string& file)
+{
+    return ask<std::vector<ClassMissedRecord>>(
+        [&](ClassLink& server, const ClassConnection& joined) { return server.mostMissed(joined, file); });
 }

@@ -14,18 +14,21 @@
 class HistoryRecorder;
 
 // Where the class's parts lie: the settings file that remembers the class,
-// the history whose outbox is sent, the module that talks to the server.
+// the history whose outbox is sent, the module that talks to the server, and
+// the folder that keeps the files the teacher handed out.
 struct ClassPlaces {
     std::string settings;
     std::string history;
     std::string module;
+    std::string handedOut;
 };
 
 // The learner's class: the connection, remembered in the settings file
 // without the password (that lives in the user's ~/.pgpass only), the module
 // that talks to the server, loaded the first time the class is used, and the
-// sending of the outbox while joined. While joined the recorder queues every
-// answer and drill end for the class.
+// sending of the outbox while joined as a learner. While a learner is joined
+// the recorder queues every answer and drill end for the class; the
+// teacher's login sends nothing and reads the class's record instead.
 class ClassMembership {
 public:
     // stateChanged runs on the GUI thread whenever state() changes.
@@ -36,6 +39,8 @@ public:
 
     // The class joined, in this run or an earlier one.
     std::optional<ClassConnection> connection() const;
+    // Joined with the teacher's login.
+    bool teacher() const;
     // Starts sending to a class joined in an earlier run; the program calls
     // it once its main window has been drawn.
     void resume();
@@ -47,11 +52,23 @@ public:
     // in the outbox. Throws a ToolkitError when the password file or the
     // outbox could not be changed, after doing what it could.
     void leave();
-    // The sending's state; none while not joined.
+    // The sending's state; none while not joined as a learner.
     std::optional<SendingState> state() const { return state_; }
+
+    // The server's answers, read off the GUI thread (the events flow while
+    // they wait); words instead when not joined or the server did not answer.
+    ClassAnswer<std::vector<PublishedFile>> publishedFiles();
+    // Copies a handed-out file with its voices into the folder kept for them;
+    // its path.
+    ClassAnswer<std::string> fetchPublished(const PublishedFile& file);
+    ClassAnswer<ClassRecord> classRecord();
+    ClassAnswer<std::vector<ClassMissedRecord>> mostMissed(const std::string& file);
 
 private:
     ClassLink& link();
+    // Runs the question on the server off the GUI thread.
+    template <typename T>
+    ClassAnswer<T> ask(const std::function<ClassAnswer<T>(ClassLink&, const ClassConnection&)>& question);
     void startSending(const ClassConnection& connection);
     void setState(std::optional<SendingState> state);
 

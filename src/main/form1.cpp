@@ -60,6 +60,8 @@ void TForm1::bindHandlers()
     bind(History1, [this] { history_.showWindow(); });
     bind(JoinClass1, [this] { history_.showJoinDialog(); });
     bind(LeaveClass1, [this] { LeaveClass1Click(); });
+    bind(ClassFiles1, [this] { history_.showClassFiles(); });
+    bind(ClassRecord1, [this] { history_.showClassRecord(); });
     bind(File, [this] { showClassMembership(); });
 
     bind(N2, [this] { fontS(); });
@@ -126,9 +128,12 @@ void TForm1::LeaveClass1Click()
 
 void TForm1::showClassMembership()
 {
-    const bool joined = history_.classMembership().connection().has_value();
+    const ClassMembership& membership = history_.classMembership();
+    const bool joined = membership.connection().has_value();
     JoinClass1->action()->setEnabled(!joined);
     LeaveClass1->action()->setEnabled(joined);
+    ClassFiles1->action()->setEnabled(joined);
+    ClassRecord1->action()->setEnabled(joined && membership.teacher());
 }
 
 void TForm1::drillChanged()

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning_history.h"
 
-#include "classjoin/join_dialog.h"
+#include "classroom/class_files_dialog.h"
+#include "classroom/class_record_window.h"
+#include "classroom/join_dialog.h"
+#include "data/program_error.h"
 #include "main/module_path.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
@@ -32,10 +35,12 @@ LearningHistory::LearningHistory(Platform& platform, Drill& drill, HistorySetup 
     : platform_(platform), drill_(drill), setup_(std::move(setup)),
       access_(setup_.places.database, [this](const std::string& reason) { report(reason); }),
       recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); }),
-      class_(recorder_, {setup_.places.settings, setup_.places.database, setup_.classModule}, [this] {
-          if (window_)
-              window_->showSending(class_.state());
-      })
+      class_(recorder_,
+             {setup_.places.settings, setup_.places.database, setup_.classModule, setup_.places.dataFolder + "/class"},
+             [this] {
+                 if (window_)
+                     window_->showSending(class_.state());
+             })
 {
     const QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     recorder_.setRecording(settings.value(RecordingKey, true).toBool());
@@ -81,6 +86,44 @@ void LearningHistory::showJoinDialog()
         joinDialog_->centreOnScreen();
     }
     joinDialog_->showForJoining();
+}
+
+void LearningHistory::showClassFiles()
+{
+    if (!classFiles_) {
+        classFiles_ = std::make_unique<TClassFilesDialog>(
+            platform_, [this] { return class_.publishedFiles(); },
+            [this](const PublishedFile& file) -> std::string {
+                const ClassAnswer<std::string> copy = class_.fetchPublished(file);
+                if (!copy.value)
+                    return copy.words;
+                try {
+                    if (openQuestionFile_)
+                        openQuestionFile_(*copy.value);
+                } catch (const ToolkitError& failure) {
+                    return failure.what();
+                }
+                if (showDrill_)
+                    showDrill_();
+                return {};
+            });
+        classFiles_->centreOnScreen();
+    }
+    classFiles_->showFiles();
+}
+
+void LearningHistory::showClassRecord()
+{
+    if (!classRecord_) {
+        const std::string module = setup_.chartModule;
+        classRecord_ = std::make_unique<TClassRecordWindow>(
+            platform_, [this] { return class_.classRecord(); },
+            [this](const std::string& file) { return class_.mostMissed(file); },
+            [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); });
+        classRecord_->centreOnScreen();
+    }
+    classRecord_->refresh();
+    classRecord_->showAndRaise();
 }
 
 void LearningHistory::report(const std::string& reason)

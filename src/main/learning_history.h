@@ -12,6 +12,8 @@
 #include <string>
 
 class Drill;
+class TClassFilesDialog;
+class TClassRecordWindow;
 class TJoinDialog;
 class TProgressWindow;
 struct Platform;
@@ -51,6 +53,14 @@ public:
     // "クラスに参加", built the first time it is shown.
     void showJoinDialog();
     TJoinDialog* joinDialog() const { return joinDialog_.get(); }
+    // What opens a question file as OPEN does (a file the teacher handed out).
+    void setOpenQuestionFile(std::function<void(const std::string& path)> open) { openQuestionFile_ = std::move(open); }
+    // "クラスの問題": the files the teacher handed out, read afresh.
+    void showClassFiles();
+    TClassFilesDialog* classFilesDialog() const { return classFiles_.get(); }
+    // "クラスの記録": the teacher's window, read afresh.
+    void showClassRecord();
+    TClassRecordWindow* classRecordWindow() const { return classRecord_.get(); }
 
 private:
     void report(const std::string& reason);
@@ -62,7 +72,10 @@ private:
     HistoryRecorder recorder_;
     std::function<void()> showDrill_;
     std::unique_ptr<TProgressWindow> window_;
+    std::function<void(const std::string&)> openQuestionFile_;
     std::unique_ptr<TJoinDialog> joinDialog_;
+    std::unique_ptr<TClassFilesDialog> classFiles_;
+    std::unique_ptr<TClassRecordWindow> classRecord_;
     ClassMembership class_;
     // Messages are shown once the operation that failed has ended; dropped
     // when the program ends first.

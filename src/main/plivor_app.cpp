@@ -6,6 +6,7 @@ PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
       history(platform, drill, std::move(historySetup)), Form1(std::make_unique<TForm1>(platform, drill, history))
 {
     history.setShowDrill([this] { Form1->showAndRaise(); });
+    history.setOpenQuestionFile([this](const std::string& path) { Form1->openQuestionFile(path); });
     Form1->createOthersWhenNeeded([this] { createOtherWindows(); });
     if (start == Start::AllWindows)
         createOtherWindows();

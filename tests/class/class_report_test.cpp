@@ -3,6 +3,7 @@
 // the server's aggregates, and the grade book's CSV.
 #include "class/class_error.h"
 #include "class/class_report.h"
+#include "class/learner_progress_csv.h"
 #include "class_fixture.h"
 
 namespace {

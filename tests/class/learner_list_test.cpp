@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the teacher's class list, and the names a learner may have.
 #include "class/class_error.h"
+#include "class/csv_field.h"
 #include "class/learner_list.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,13 @@
 // A learner joins a class through the File menu, drills, sees in the
 // progress window what waits, and leaves again: the program's own windows
 // against a throw-away server.
-#include "class/class_fixture.h"
 #include "class/class_schema.h"
 #include "class/sending_state.h"
-#include "classjoin/join_dialog.h"
+#include "classroom/join_dialog.h"
 #include "history/history_outbox.h"
 #include "main/form1.h"
+#include "program_in_class.h"
 #include "progress/progress_window.h"
-#include "support/program_fixture.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_menu_item.h"
 
@@ -24,50 +23,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class JoiningAClass : public testing::Test, protected ClassOnServer {
+class JoiningAClass : public ProgramInClass {
 protected:
     JoiningAClass() { addLearners({"a"}); }
 
-    TForm1& form() { return program.form(); }
-    TJoinDialog& dialog() { return *program.app.history.joinDialog(); }
-
-    // What the File menu offers, as the learner sees it when it opens.
-    std::pair<bool, bool> joinAndLeaveOffered()
-    {
-        form().File->performClick(); // the menu opens
-        return {form().JoinClass1->action()->isEnabled(), form().LeaveClass1->action()->isEnabled()};
-    }
-
-    void fillIn(const std::string& password)
-    {
-        form().JoinClass1->performClick();
-        const ClassConnection where = learnerConnection("a");
-        dialog().ServerBox->setText(QString::fromStdString(where.host));
-        dialog().PortBox->setValue(where.port);
-        dialog().DatabaseBox->setText(QString::fromStdString(where.database));
-        dialog().NameBox->clear();
-        QTest::keyClicks(dialog().NameBox, QString::fromStdString(where.user));
-        QTest::keyClicks(dialog().PasswordBox, QString::fromStdString(password));
-        dialog().SslModeBox->setCurrentText(QStringLiteral("disable"));
-    }
-
-    void join()
-    {
-        fillIn(passwords.at(learner("a")));
-        program.click(dialog().JoinButton);
-        ASSERT_FALSE(dialog().isVisible()) << dialog().Message->text().toStdString();
-    }
-
-    // Waits, with the events flowing, for the condition.
-    bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s)
-    {
-        return QTest::qWaitFor(condition, static_cast<int>(limit.count()));
-    }
-
-    int64_t onServer(const char* table = "plivor.answers")
-    {
-        return asTeacher().run(std::string("SELECT count(*) FROM ") + table).integer(0, 0);
-    }
+    std::pair<bool, bool> joinAndLeaveOffered() { return {offered(form().JoinClass1), offered(form().LeaveClass1)}; }
 
     std::string settingsText() { return readBytes(program.history.places.settings); }
     std::string pgpassFile() const { return std::getenv("PGPASSFILE"); }
@@ -77,24 +37,22 @@ protected:
         form().History1->performClick();
         return *program.app.history.window()->Sending;
     }
-
-    Program program;
 };
 
 TEST_F(JoiningAClass, TheConnectionIsTriedBeforeAnythingIsKeptAndThePasswordGoesOnlyToPgpass)
 {
     EXPECT_EQ(joinAndLeaveOffered(), std::make_pair(true, false));
 
-    fillIn("wrong-password");
-    program.click(dialog().JoinButton);
-    EXPECT_TRUE(dialog().isVisible());
-    EXPECT_TRUE(dialog().Message->text().contains(QStringLiteral("ログインを断りました")))
-        << dialog().Message->text().toStdString();
+    fillIn(learner("a"), "wrong-password");
+    program.click(joinDialog().JoinButton);
+    EXPECT_TRUE(joinDialog().isVisible());
+    EXPECT_TRUE(joinDialog().Message->text().contains(QStringLiteral("ログインを断りました")))
+        << joinDialog().Message->text().toStdString();
     EXPECT_EQ(settingsText().find("class"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(pgpassFile()));
-    dialog().close();
+    joinDialog().close();
 
-    join();
+    joinAsLearner("a");
     const std::string password = passwords.at(learner("a"));
     EXPECT_NE(settingsText().find(learner("a")), std::string::npos);
     EXPECT_EQ(settingsText().find(password), std::string::npos);
@@ -102,7 +60,7 @@ TEST_F(JoiningAClass, TheConnectionIsTriedBeforeAnythingIsKeptAndThePasswordGoes
     struct stat file {};
     ::stat(pgpassFile().c_str(), &file);
     EXPECT_EQ(file.st_mode & 07777, 0600u);
-    EXPECT_TRUE(dialog().PasswordBox->text().isEmpty());
+    EXPECT_TRUE(joinDialog().PasswordBox->text().isEmpty());
     EXPECT_EQ(joinAndLeaveOffered(), std::make_pair(false, true));
 
     program.openNumbered(3);
@@ -119,14 +77,15 @@ TEST_F(JoiningAClass, TheConnectionIsTriedBeforeAnythingIsKeptAndThePasswordGoes
 TEST_F(JoiningAClass, EmptyFieldsAreNamedAndTheServerIsNotAsked)
 {
     form().JoinClass1->performClick();
-    program.click(dialog().JoinButton);
-    EXPECT_EQ(dialog().Message->text(), QStringLiteral("サーバー、データベース、名前、パスワードを入れてください。"));
-    EXPECT_TRUE(dialog().isVisible());
+    program.click(joinDialog().JoinButton);
+    EXPECT_EQ(joinDialog().Message->text(),
+              QStringLiteral("サーバー、データベース、名前、パスワードを入れてください。"));
+    EXPECT_TRUE(joinDialog().isVisible());
 }
 
 TEST_F(JoiningAClass, WhileTheServerIsDownTheProgressWindowSaysWhatWaitsAndWhy)
 {
-    join();
+    joinAsLearner("a");
     cluster.stop();
     program.openNumbered(2);
     for (int i = 0; i < 2; ++i) {
@@ -144,7 +103,7 @@ TEST_F(JoiningAClass, WhileTheServerIsDownTheProgressWindowSaysWhatWaitsAndWhy)
 
 TEST_F(JoiningAClass, WhatWaitedWhenTheProgramEndedIsSentByTheNextOne)
 {
-    join();
+    joinAsLearner("a");
     cluster.stop();
     program.openNumbered(2);
     for (int i = 0; i < 2; ++i) {
@@ -165,7 +124,7 @@ TEST_F(JoiningAClass, WhatWaitedWhenTheProgramEndedIsSentByTheNextOne)
 
 TEST_F(JoiningAClass, LeavingAsksFirstThenForgetsTheClassItsPasswordAndWhatWaited)
 {
-    join();
+    joinAsLearner("a");
     cluster.stop();
     program.openNumbered(2);
     program.click(form().NEXT);

@@ -6,7 +6,8 @@
 #include "authoring/exercises.h"
 #include "authoring/list_import.h"
 #include "authoring/whole_file.h"
-#include "classjoin/join_dialog.h"
+#include "class_screenshots.h"
+#include "classroom/join_dialog.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "editor/pliv_edit.h"
@@ -27,13 +28,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <stdlib.h>
 
 namespace {
 
@@ -123,6 +126,13 @@ void saveWorksheetPage(const std::string& questionFile, const QString& out)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The class's password file of the teacher's login stays in the run's folder too.
+    char papers[] = "/tmp/plivor-screenshots-XXXXXX";
+    if (!::mkdtemp(papers))
+        return 2;
+    ::setenv("PGPASSFILE", (std::string(papers) + "/pgpass").c_str(), 1);
+    const std::unique_ptr<char, void (*)(char*)> removePapers(papers,
+                                                              [](char* made) { std::filesystem::remove_all(made); });
     if (argc != 3) {
         std::cerr << "usage: plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER\n";
         return 2;
@@ -207,5 +217,8 @@ int main(int argc, char** argv)
     join.PasswordBox->setText(QStringLiteral("abcd-efgh-jkmn"));
     join.JoinButton->click();
     save(&join, out, QStringLiteral("join-class"));
+    join.close();
+
+    saveClassWindows(app, folder.file("sample.plv"), out);
     return 0;
 }

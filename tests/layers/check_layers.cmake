@@ -12,12 +12,12 @@
 #   worksheet/, convert/ and import_preview/ include nothing of the toolkit,
 #   the drill, the history or the windows;
 #   the results window, the editor, the About box, the progress window and
-#   the join window include nothing of main/.
+#   the class's windows include nothing of main/.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(windows "main|results|editor|about|progress|classjoin")
+set(windows "main|results|editor|about|progress|classroom")
 set(qt_or_above "^#include <Q|^#include \"(toolkit|history|class|authoring|editing|${windows}|check)/")
 set(history_above "^#include <Q|^#include \"(toolkit|class|editing|${windows}|check)/")
 set(class_above "^#include <Q|^#include \"(toolkit|editing|${windows}|check)/")
@@ -41,7 +41,7 @@ set(forbidden_rules
   "editor|${main_window}"
   "about|${main_window}"
   "progress|${main_window}"
-  "classjoin|${main_window}"
+  "classroom|${main_window}"
   "import_preview|${preview_above}"
 )
 

@@ -115,6 +115,8 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  学習の記録 (&L)"),
         QStringLiteral("  クラスに参加…"),
         QStringLiteral("  クラスから抜ける"),
+        QStringLiteral("  クラスの問題"),
+        QStringLiteral("  クラスの記録"),
         QStringLiteral("編集(&E)"),
         QStringLiteral("  編集 (&E)"),
         QStringLiteral("フォント(&F)"),
