@@ -8,6 +8,7 @@
 #include "file_bench.h"
 #include "generated_file.h"
 #include "history_bench.h"
+#include "review_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
 #include "support/learner_machine.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         ok &= benchEditorCommands(big);
         ok &= benchSpeech(folder);
         ok &= benchHistory(folder);
+        ok &= benchReviews(folder);
         ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
         ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
     }

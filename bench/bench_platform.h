@@ -32,6 +32,7 @@ public:
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     UnsavedChoice askToSaveChanges(QWidget*, const QString&) override { return UnsavedChoice::Discard; }
     bool askToReplaceFile(QWidget*, const QString&) override { return true; }
+    void inform(QWidget*, const QString&) override {}
     bool askToDelete(QWidget*, const QString&) override { return true; }
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
 };

@@ -90,8 +90,8 @@ bool benchHistory(const std::string& folder)
     reportValue("history: 100,000 answers written, one transaction each", fillSeconds, "s");
     reportValue("progress window: reading and drawing it again (median)", milliseconds(refresh.subject), "ms");
     bool ok = shown && seams.errors.count == 0;
-    ok &= reportFigure("one answer recorded, 100,000 in the history (median)", milliseconds(median(answerTimes)), "ms",
-                       1.0);
+    ok &= reportFigure("one answer and its review state recorded, 100,000 stored (median)",
+                       milliseconds(median(answerTimes)), "ms", 1.0);
     ok &= reportFigure("progress window opened and drawn, 100,000 answers", milliseconds(firstOpen), "ms", 200.0);
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,20 @@ inline double secondsOf(const std::function<void()>& body)
     const auto start = std::chrono::steady_clock::now();
     body();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Processor time the calling thread spends in body, in seconds: its wall time
+// on a quiet machine, without the waiting for a turn on a busy one.
+inline double threadSecondsOf(const std::function<void()>& body)
+{
+    auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    body();
+    return now() - start;
 }
 
 inline double milliseconds(double seconds)

@@ -83,12 +83,38 @@ void Drill::open(const std::string& path)
     if (opened.empty())
         throw listIndexError(0);
 
+    review_.reset();
+    fileName_ = path;
+    recordNumbers_ = numbersInFileOrder(opened);
+    recordFiles_.clear();
+    const std::string title = opened.get(0);
+    startList(std::move(opened), title);
+}
+
+void Drill::openReview(const std::string& title, const std::vector<ReviewedRecord>& records)
+{
+    Operation operation(*this);
+    Review review;
+    review.questions.append(title);
+    for (const ReviewedRecord& record : records) {
+        for (const std::string& line : record.lines)
+            review.questions.append(line);
+        review.numbers.push_back(record.number);
+        review.files.push_back(record.file);
+    }
+    review_ = std::move(review);
+    fileName_.clear();
+    recordNumbers_ = review_->numbers;
+    recordFiles_ = review_->files;
+    startList(review_->questions, title);
+}
+
+// What opening a list shows and logs, once its records are numbered.
+void Drill::startList(LineList questions, const std::string& title)
+{
     enablePieces(false);
     screen_.listenEnabled = false;
-    fileName_ = path;
-    questionList_ = std::move(opened);
-    recordNumbers_ = numbersInFileOrder(questionList_);
-    const std::string title = questionList_.get(0);
+    questionList_ = std::move(questions);
     screen_.windowCaption = " Kavri Rura - " + title;
     resetScore();
     screen_.englishLine = "";
@@ -103,6 +129,20 @@ void Drill::open(const std::string& path)
     screen_.nextText = "START";
     tell([](DrillListener& listener) { listener.questionFileOpened(); });
     results_.appendToLog(log_entries::header(results_.date(), results_.time()));
+}
+
+// The list opened last, as it was opened: the file read again, or the review.
+void Drill::reloadQuestions()
+{
+    if (review_) {
+        questionList_ = review_->questions;
+        recordNumbers_ = review_->numbers;
+        recordFiles_ = review_->files;
+        return;
+    }
+    questionList_.loadFromFile(fileName_);
+    recordNumbers_ = numbersInFileOrder(questionList_);
+    recordFiles_.clear();
 }
 
 void Drill::resetScore()
@@ -159,6 +199,7 @@ void Drill::poseQuestion()
     for (int offset = 0; offset < RecordLines; ++offset)
         posedRecord_.push_back(questionList_.get(recordStart_ + offset));
     posedRecordNumber_ = picked < static_cast<int32_t>(recordNumbers_.size()) ? recordNumbers_[picked] : 0;
+    posedRecordFile_ = picked < static_cast<int32_t>(recordFiles_.size()) ? recordFiles_[picked] : fileName_;
     posedRecordRotated_ = false;
 
     const question::JapaneseCut cut = question::cutJapanese(posedRecord_[question::Japanese]);
@@ -226,7 +267,7 @@ void Drill::listen()
     }
     // The name is a file beside the question file (or an absolute path),
     // whatever it looks like, wherever a dialog has left the working folder.
-    devices_.playVoice(voice_names::voicePath(fileName_, cp932::toUtf8(voiceFile_)));
+    devices_.playVoice(voice_names::voicePath(posedRecordFile_, cp932::toUtf8(voiceFile_)));
 }
 
 void Drill::endDrill()
@@ -237,8 +278,7 @@ void Drill::endDrill()
 
     screen_.banner = finished;
     screen_.answer = std::to_string(score().percent) + percentSuffix;
-    questionList_.loadFromFile(fileName_);
-    recordNumbers_ = numbersInFileOrder(questionList_);
+    reloadQuestions();
     screen_.sentenceEndEnabled = false;
     score().asked = askedCount_ - 1;
     if (score().percent == 100) {
@@ -281,6 +321,9 @@ void Drill::rotateRecord()
     if (place < recordNumbers_.size())
         std::rotate(recordNumbers_.begin() + static_cast<std::ptrdiff_t>(place),
                     recordNumbers_.begin() + static_cast<std::ptrdiff_t>(place) + 1, recordNumbers_.end());
+    if (place < recordFiles_.size())
+        std::rotate(recordFiles_.begin() + static_cast<std::ptrdiff_t>(place),
+                    recordFiles_.begin() + static_cast<std::ptrdiff_t>(place) + 1, recordFiles_.end());
 }
 
 void Drill::setQuestionLimit(const std::string& text)
@@ -324,7 +367,19 @@ void Drill::appendSummary()
 void Drill::retry(LineList questions)
 {
     Operation operation(*this);
-    recordNumbers_ = numbersInDrilledList(questions);
+    const std::vector<int> places = placesInDrilledList(questions);
+    std::vector<int32_t> numbers = numbersInFileOrder(questions);
+    std::vector<std::string> files(recordFiles_.empty() ? 0 : numbers.size());
+    for (size_t record = 0; record < numbers.size(); ++record) {
+        const int place = places[record];
+        if (place < 0)
+            continue;
+        numbers[record] = recordNumbers_[static_cast<size_t>(place)];
+        if (!files.empty())
+            files[record] = recordFiles_[static_cast<size_t>(place)];
+    }
+    recordNumbers_ = std::move(numbers);
+    recordFiles_ = std::move(files);
     questionList_ = std::move(questions);
     recordStart_ = 0;
     static const std::string retryCaption = cp932::fromUtf8(" Kavri Rura - やり直し");
@@ -333,16 +388,15 @@ void Drill::retry(LineList questions)
 }
 
 // The list drilled so far holds the question file's records (in any order,
-// their numbers alongside). A retry record found there keeps that number; one
-// that is not keeps its place in the retry list.
-std::vector<int32_t> Drill::numbersInDrilledList(const LineList& retried) const
+// their numbers alongside). For each retry record, its place in that list, or
+// -1 when the list does not hold it.
+std::vector<int> Drill::placesInDrilledList(const LineList& retried) const
 {
-    std::vector<int32_t> numbers = numbersInFileOrder(retried);
+    std::vector<int> places(static_cast<size_t>(std::max(0, question::quizRecordCount(retried.count()))), -1);
     // Retry records by their English line, which few records share.
     std::unordered_multimap<std::string_view, size_t> byEnglish;
-    for (size_t record = 0; record < numbers.size(); ++record)
+    for (size_t record = 0; record < places.size(); ++record)
         byEnglish.emplace(retried.view(question::lineOf(static_cast<int>(record), question::English)), record);
-    std::vector<bool> found(numbers.size(), false);
     const size_t drilled = std::min(recordNumbers_.size(),
                                     static_cast<size_t>(std::max(0, question::quizRecordCount(questionList_.count()))));
     for (size_t place = 0; place < drilled; ++place) {
@@ -350,19 +404,17 @@ std::vector<int32_t> Drill::numbersInDrilledList(const LineList& retried) const
         const auto [first, last] = byEnglish.equal_range(questionList_.view(start + question::English));
         for (auto match = first; match != last; ++match) {
             const size_t record = match->second;
-            if (found[record])
+            if (places[record] >= 0)
                 continue;
             const int retriedStart = question::lineOf(static_cast<int>(record), 0);
             bool same = true;
             for (int offset = 0; offset < RecordLines && same; ++offset)
                 same = questionList_.view(start + offset) == retried.view(retriedStart + offset);
-            if (same) {
-                numbers[record] = recordNumbers_[place];
-                found[record] = true;
-            }
+            if (same)
+                places[record] = static_cast<int>(place);
         }
     }
-    return numbers;
+    return places;
 }
 
 void Drill::releaseQuestions()
@@ -370,4 +422,6 @@ void Drill::releaseQuestions()
     Operation operation(*this);
     questionList_.clear();
     recordNumbers_.clear();
+    recordFiles_.clear();
+    review_.reset();
 }

@@ -8,11 +8,20 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class DrillDevices;
 class Results;
+
+// A record drilled in a review: its eleven lines, and the question file and
+// the number it has there.
+struct ReviewedRecord {
+    std::string file;
+    int32_t number = 0;
+    std::vector<std::string> lines;
+};
 
 // The drill of the main window, without any window: the question list and the
 // records still in play, the question on screen and the answer being built,
@@ -31,6 +40,11 @@ public:
     // OPEN: loads the question file and resets the score. A file that cannot be
     // read or holds no line throws and leaves the drill as it was.
     void open(const std::string& path);
+    // Opens these records as a question file of that title, each record
+    // belonging to its own file: its voice is found beside that file, its
+    // answers are judged as that file's record. They come back at the end of
+    // each drill, until a file is opened. No file is open meanwhile.
+    void openReview(const std::string& title, const std::vector<ReviewedRecord>& records);
     // START or NEXT: poses the next question, or ends the drill when none is left.
     void next();
     // A piece button, by its place in the grid (0 to 6).
@@ -56,8 +70,8 @@ public:
     void resetScore();
     // A retry drills these lines (a question file) instead of the file opened
     // last, which comes back at the end of the drill.
-    // Each of its records keeps its number in the question file when the list
-    // drilled so far holds it.
+    // Each of its records keeps its number (and its file, in a review) when
+    // the list drilled so far holds it.
     void retry(LineList questions);
     // The program ends: the question list is let go.
     void releaseQuestions();
@@ -65,7 +79,8 @@ public:
     // --- What is there to see.
     const DrillScreen& screen() const { return screen_; }
     const LineList& questionList() const { return questionList_; }
-    // The question file opened last, and its folder (empty for the current one).
+    // The question file opened last, and its folder (empty for the current
+    // one); empty while a review is open.
     const std::string& fileName() const { return fileName_; }
     std::string fileFolder() const;
     // Leading lines of the question list still in play.
@@ -100,10 +115,12 @@ private:
     };
     void tell(const std::function<void(DrillListener&)>& event);
 
+    void startList(LineList questions, const std::string& title);
+    void reloadQuestions();
     void poseQuestion();
     void prepareVoice();
     int32_t nextLayout();
-    std::vector<int32_t> numbersInDrilledList(const LineList& retried) const;
+    std::vector<int> placesInDrilledList(const LineList& retried) const;
     void dealPieces(int32_t layout);
     void endDrill();
     void judgeAnswer();
@@ -123,8 +140,17 @@ private:
     DrillScreen screen_;
     LineList questionList_;
     std::string fileName_;
-    // Each unasked record's place in the list as loaded, in list order.
+    // Each unasked record's place in the list as loaded, in list order, and
+    // its question file when the list holds records of several (a review).
     std::vector<int32_t> recordNumbers_;
+    std::vector<std::string> recordFiles_;
+    // The review open, which comes back at the end of each drill.
+    struct Review {
+        LineList questions;
+        std::vector<int32_t> numbers;
+        std::vector<std::string> files;
+    };
+    std::optional<Review> review_;
     int32_t activeLines_ = 0;
     int32_t recordStart_ = 0;
     int32_t askedCount_ = 0;
@@ -137,11 +163,12 @@ private:
     std::string japaneseText_;
     std::string voiceFile_;
 
-    // The question on screen: its lines as posed, where it stood, its number,
-    // and whether it has already left the drill.
+    // The question on screen: its lines as posed, where it stood, its number
+    // and file, and whether it has already left the drill.
     std::vector<std::string> posedRecord_;
     int32_t posedRecordStart_ = 0;
     int32_t posedRecordNumber_ = 0;
+    std::string posedRecordFile_;
     bool posedRecordRotated_ = false;
     // A voice that failed to start while a question was posed; reported once
     // the question is completely on screen.

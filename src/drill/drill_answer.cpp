@@ -121,7 +121,7 @@ void Drill::judgeAnswer()
     showPercentage();
     enablePieces(false);
 
-    const JudgedAnswer judged{posedRecordNumber_, posedRecord_, english, given, right};
+    const JudgedAnswer judged{posedRecordFile_, posedRecordNumber_, posedRecord_, english, given, right};
     tell([&judged](DrillListener& listener) { listener.answerJudged(judged); });
 }
 

@@ -7,6 +7,8 @@
 
 // An answer the drill has just judged.
 struct JudgedAnswer {
+    // The question file the record belongs to (empty when none does).
+    const std::string& file;
     // The record's place in the question file, from 1 (in a retry, its place
     // in the retry list when the file does not hold it).
     int32_t recordNumber = 0;

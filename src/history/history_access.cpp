@@ -14,7 +14,7 @@ bool HistoryAccess::use(const std::function<void(HistoryStore&)>& work)
         return false;
     try {
         if (!store_)
-            store_ = std::make_unique<HistoryStore>(path_);
+            store_ = std::make_unique<HistoryStore>(path_, retention_);
         work(*store_);
         return true;
     } catch (const std::exception& failure) {
@@ -28,4 +28,11 @@ bool HistoryAccess::use(const std::function<void(HistoryStore&)>& work)
 void HistoryAccess::tryAgain()
 {
     failed_ = false;
+}
+
+void HistoryAccess::setRetention(double retention)
+{
+    retention_ = retention;
+    if (store_)
+        use([retention](HistoryStore& store) { store.setRetention(retention); });
 }

@@ -25,10 +25,14 @@ public:
     bool failed() const { return failed_; }
     // Tries the store again on next use, and reports its next failure.
     void tryAgain();
+    // The due days follow this retention: at once when the store is open,
+    // otherwise from when it opens.
+    void setRetention(double retention);
 
 private:
     std::string path_;
     std::function<void(const std::string&)> report_;
     std::unique_ptr<HistoryStore> store_;
+    double retention_ = fsrs::DefaultRetention;
     bool failed_ = false;
 };

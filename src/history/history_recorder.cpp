@@ -59,11 +59,11 @@ void HistoryRecorder::questionPosed()
 
 void HistoryRecorder::answerJudged(const JudgedAnswer& judged)
 {
-    if (!recording_ || drill_.fileName().empty())
+    if (!recording_ || judged.file.empty())
         return;
     const int64_t now = now_();
     const AnsweredQuestion answer{now,
-                                  fileKey(drill_.fileName()),
+                                  fileKey(judged.file),
                                   judged.recordNumber,
                                   judged.record,
                                   judged.english,
@@ -75,7 +75,8 @@ void HistoryRecorder::answerJudged(const JudgedAnswer& judged)
 
 void HistoryRecorder::drillEnded(const DrillSummary& summary)
 {
-    // A drill that asked nothing says nothing about the learner.
+    // A drill that asked nothing says nothing about the learner; a review's
+    // records belong to several files, and its end to none of them.
     if (!recording_ || drill_.fileName().empty() || summary.asked <= 0)
         return;
     const EndedDrill ended{now_(), fileKey(drill_.fileName()), summary.asked, summary.right, summary.percent};

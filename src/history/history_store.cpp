@@ -3,6 +3,8 @@
 
 #include "data/folders.h"
 #include "history/history_outbox.h"
+#include "history/history_schema.h"
+#include "history/review_days.h"
 
 #include <filesystem>
 
@@ -50,7 +52,7 @@ std::vector<std::string> splitRecordLines(const std::string& joined)
     }
 }
 
-HistoryStore::HistoryStore(const std::string& path)
+HistoryStore::HistoryStore(const std::string& path, double retention)
     : path_(path), connection_(createFolderOf(path), true, BusyTimeoutMs)
 {
     connection_.execute("PRAGMA journal_mode=WAL");
@@ -62,57 +64,21 @@ HistoryStore::HistoryStore(const std::string& path)
     // the program ends) rather than every thousand pages in the middle of an
     // answer, where the disk flush it takes would hold up the next question.
     connection_.execute("PRAGMA wal_autocheckpoint=0");
-    createOrCheckSchema();
-    createOutboxTable(connection_);
+    // The records a review lists lie all over the file: up to 16 MB of its
+    // pages stay in memory between reads, rather than SQLite's 2 MB.
+    connection_.execute("PRAGMA cache_size=-16384");
+    migrateHistory(connection_, path_, historySchemaSteps());
+    setRetention(retention);
     // SQLite makes its log files with the database's mode.
     folders::keepFilesPrivate({path_, path_ + "-wal", path_ + "-shm"});
 }
 
-void HistoryStore::createOrCheckSchema()
+void HistoryStore::setRetention(double retention)
 {
-    auto version = [this] { return SqliteStatement(connection_, "PRAGMA user_version").runForInteger(); };
-    if (version() == SchemaVersion)
+    if (reviews_.retention() == retention)
         return;
     SqliteTransaction transaction(connection_);
-    // Another program may have created it while this one waited for the lock.
-    const int64_t found = version();
-    if (found == SchemaVersion)
-        return;
-    if (found != 0)
-        throw HistoryError(path_ + ": 別の版の PLIVOR が書いた記録で、読めません (schema " + std::to_string(found)
-                           + ")");
-    connection_.execute(R"(
-        CREATE TABLE files(
-            id INTEGER PRIMARY KEY,
-            path BLOB NOT NULL UNIQUE,
-            last_used_at INTEGER NOT NULL);
-        CREATE TABLE records(
-            id INTEGER PRIMARY KEY,
-            file_id INTEGER NOT NULL REFERENCES files(id),
-            lines BLOB NOT NULL,
-            english BLOB NOT NULL,
-            number INTEGER NOT NULL,
-            UNIQUE(file_id, lines));
-        CREATE TABLE answers(
-            id INTEGER PRIMARY KEY,
-            answered_at INTEGER NOT NULL,
-            record_id INTEGER NOT NULL REFERENCES records(id),
-            record_number INTEGER NOT NULL,
-            right INTEGER NOT NULL,
-            answer BLOB NOT NULL,
-            seconds REAL NOT NULL);
-        -- Covers the per-record counts, so that they never read the table.
-        CREATE INDEX answers_of_record ON answers(record_id, right, answered_at, seconds);
-        CREATE TABLE drills(
-            id INTEGER PRIMARY KEY,
-            ended_at INTEGER NOT NULL,
-            file_id INTEGER NOT NULL REFERENCES files(id),
-            asked INTEGER NOT NULL,
-            right INTEGER NOT NULL,
-            percent INTEGER NOT NULL);
-        CREATE INDEX drills_of_file ON drills(file_id, ended_at);
-        PRAGMA user_version = 1;
-    )");
+    reviews_.setRetention(retention);
     transaction.commit();
 }
 
@@ -146,6 +112,7 @@ void HistoryStore::recordAnswer(const AnsweredQuestion& answer, Sending sending)
         SqliteStatement(connection_, "INSERT INTO outbox(answer_id) VALUES(?1)")
             .bind(1, connection_.lastInsertId())
             .run();
+    reviews_.answer(recordId, review_days::dayOf(answer.answeredAtMs), answer.right);
     transaction.commit();
 }
 
@@ -219,13 +186,14 @@ std::vector<MissedRecord> HistoryStore::mostMissed(const std::string& file, int 
             GROUP BY record_id HAVING wrong > 0
             ORDER BY wrong DESC, asked, last_wrong DESC, record_id
             LIMIT ?2)
-        SELECT r.number, r.english, r.lines, c.wrong, c.asked, c.last_wrong
-        FROM counted c JOIN records r ON r.id = c.record_id
+        SELECT r.number, r.english, r.lines, c.wrong, c.asked, c.last_wrong, s.due_day
+        FROM counted c JOIN records r ON r.id = c.record_id LEFT JOIN review_states s ON s.record_id = c.record_id
         ORDER BY c.wrong DESC, c.asked, c.last_wrong DESC, c.record_id)");
     query.bind(1, file).bind(2, static_cast<int64_t>(limit));
     std::vector<MissedRecord> missed;
     while (query.step())
         missed.push_back({static_cast<int32_t>(query.integer(0)), query.bytes(1), splitRecordLines(query.bytes(2)),
-                          query.integer(3), query.integer(4), query.integer(5)});
+                          query.integer(3), query.integer(4), query.integer(5),
+                          query.isNull(6) ? std::nullopt : std::optional<int64_t>(query.integer(6))});
     return missed;
 }

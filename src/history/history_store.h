@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history/fsrs.h"
+#include "history/review_states.h"
 #include "history/sqlite_connection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,8 @@ struct MissedRecord {
     int64_t timesWrong = 0;
     int64_t timesAsked = 0;
     int64_t lastWrongAtMs = 0;
+    // The review day it is due from; none before its first review.
+    std::optional<int64_t> dueDay;
 };
 
 // Whether an answer or a drill end also goes to the class: into the outbox,
@@ -59,16 +64,18 @@ struct MissedRecord {
 enum class Sending { LocalOnly, ToClass };
 
 // The learning history in an SQLite file: every judged answer and every end
-// of a drill, per question file. Written in write-ahead-log mode, one short
-// transaction per answer, so that two programs can share it. Every failure
-// throws a HistoryError.
+// of a drill, per question file, and each record's review state. Written in
+// write-ahead-log mode, one short transaction per answer, so that two programs
+// can share it. Every failure throws a HistoryError.
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 3;
 
-    // Opens the file, creating it and its folders when missing.
-    explicit HistoryStore(const std::string& path);
+    // Opens the file, creating it and its folders when missing, and brings an
+    // older one up to date; the due days follow the retention given.
+    explicit HistoryStore(const std::string& path, double retention = fsrs::DefaultRetention);
 
+    // The answer, and its record's review state moved on by it.
     void recordAnswer(const AnsweredQuestion& answer, Sending sending = Sending::LocalOnly);
     void recordDrillEnd(const EndedDrill& drill, Sending sending = Sending::LocalOnly);
 
@@ -82,12 +89,17 @@ public:
     // limit of them.
     std::vector<MissedRecord> mostMissed(const std::string& file, int limit);
 
+    // The due days follow this retention from now on (unchanged: nothing is written).
+    void setRetention(double retention);
+    // The review states, to read.
+    ReviewStates& reviews() { return reviews_; }
+
 private:
-    void createOrCheckSchema();
     int64_t touchFile(const std::string& file, int64_t usedAtMs);
 
     std::string path_;
     SqliteConnection connection_;
+    ReviewStates reviews_{connection_};
 };
 
 // The record's lines as one value and back; a line never holds a line break.

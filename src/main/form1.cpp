@@ -58,6 +58,8 @@ void TForm1::bindHandlers()
     bind(N4, [this] { drill_.toggleAutoPlay(); });
     bind(N5, [this] { N5Click(); });
     bind(History1, [this] { history_.showWindow(); });
+    bind(Review1, [this] { history_.startReview(this); });
+    bind(Retention1, [this] { history_.askRetention(this); });
     bind(JoinClass1, [this] { history_.showJoinDialog(); });
     bind(LeaveClass1, [this] { LeaveClass1Click(); });
     bind(ClassFiles1, [this] { history_.showClassFiles(); });
@@ -109,6 +111,7 @@ void TForm1::showHistorySwitch()
 {
     N5->setChecked(!history_.recording());
     History1->action()->setEnabled(history_.recording());
+    Review1->action()->setEnabled(history_.recording());
 }
 
 void TForm1::LeaveClass1Click()

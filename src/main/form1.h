@@ -90,6 +90,8 @@ public:
     TMenuItem* N5; // checked: no learning history
     TMenuItem* Close1;
     TMenuItem* History1; // the progress window
+    TMenuItem* Review1; // today's review
+    TMenuItem* Retention1; // the retention dialog
     TMenuItem* JoinClass1; // "クラスに参加…": the join window
     TMenuItem* LeaveClass1; // "クラスから抜ける"
     TMenuItem* ClassFiles1; // "クラスの問題": the files the teacher handed out

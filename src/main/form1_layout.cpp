@@ -200,6 +200,8 @@ void TForm1::buildMenu()
     N5 = item(File, "学習の記録をとらない");
     Close1 = item(File, "閉じる(&C)");
     History1 = item(File, "学習の記録 (&L)");
+    Review1 = item(File, "今日の復習 (&T)");
+    Retention1 = item(File, "復習の設定 (&S)...");
     JoinClass1 = item(File, "クラスに参加…");
     LeaveClass1 = item(File, "クラスから抜ける");
     ClassFiles1 = item(File, "クラスの問題");

@@ -5,20 +5,51 @@
 #include "classroom/class_record_window.h"
 #include "classroom/join_dialog.h"
 #include "data/program_error.h"
+#include "history/review_days.h"
+#include "history/review_drill.h"
 #include "main/module_path.h"
+#include "progress/due_chart.h"
 #include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
+#include "progress/retention_dialog.h"
 #include "toolkit/display_text.h"
 #include "toolkit/platform.h"
 #include "toolkit/program_module.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QSettings>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QString RecordingKey = QStringLiteral("history/recording");
+const QString RetentionKey = QStringLiteral("review/retention");
+
+double withinRange(double retention)
+{
+    return std::clamp(retention, fsrs::LowestRetention, fsrs::HighestRetention);
+}
+
+// The retention remembered; anything but a number there gives the default.
+double rememberedRetention(const QSettings& settings)
+{
+    bool number = false;
+    const double value = settings.value(RetentionKey, fsrs::DefaultRetention).toDouble(&number);
+    return number && !std::isnan(value) ? withinRange(value) : fsrs::DefaultRetention;
+}
+
+QString nothingDueText(const std::optional<int64_t>& firstDueDay, int64_t today)
+{
+    if (!firstDueDay)
+        return QStringLiteral("復習する文はまだありません。\n\n"
+                              "問題ファイルで練習すると、答えた文ごとに次の復習の日が決まります。");
+    return QStringLiteral("今日復習する文はありません。\n\n次の復習は %1 (%2 日後) です。")
+        .arg(QDate(1970, 1, 1).addDays(*firstDueDay).toString(QStringLiteral("yyyy/MM/dd")))
+        .arg(*firstDueDay - today);
+}
 
 } // namespace
 
@@ -44,6 +75,8 @@ LearningHistory::LearningHistory(Platform& platform, Drill& drill, HistorySetup 
 {
     const QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     recorder_.setRecording(settings.value(RecordingKey, true).toBool());
+    retention_ = rememberedRetention(settings);
+    access_.setRetention(retention_);
 }
 
 LearningHistory::~LearningHistory() = default;
@@ -57,6 +90,48 @@ void LearningHistory::setRecording(bool on)
     settings.setValue(RecordingKey, on);
 }
 
+void LearningHistory::startReview(QWidget* parent)
+{
+    if (!recording())
+        return;
+    const int64_t today = review_days::dayOf(platform_.clock.millisecondsSinceEpoch());
+    std::vector<ReviewedRecord> records;
+    std::optional<int64_t> firstDueDay;
+    const bool read = access_.use([&](HistoryStore& store) {
+        records = recordsDueForReview(store, today);
+        if (records.empty())
+            firstDueDay = store.reviews().firstDueDay();
+    });
+    if (!read)
+        return;
+    if (records.empty())
+        platform_.dialogs.inform(parent, nothingDueText(firstDueDay, today));
+    else
+        drill_.openReview(sjis("今日の復習"), records);
+}
+
+void LearningHistory::setRetention(double retention)
+{
+    retention_ = withinRange(retention);
+    QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
+    settings.setValue(RetentionKey, retention_);
+    access_.setRetention(retention_);
+    if (window_ && window_->isVisible())
+        window_->refresh();
+}
+
+void LearningHistory::askRetention(QWidget* parent)
+{
+    if (!retentionDialog_)
+        retentionDialog_ = new RetentionDialog(parent, [this](double retention) { setRetention(retention); });
+    retentionDialog_->ask(retention_);
+}
+
+RetentionDialog* LearningHistory::retentionDialog() const
+{
+    return retentionDialog_.data();
+}
+
 void LearningHistory::showWindow()
 {
     if (!window_) {
@@ -64,6 +139,7 @@ void LearningHistory::showWindow()
         window_ = std::make_unique<TProgressWindow>(
             platform_, drill_, access_,
             [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); },
+            [module] { return program_module::create<DueChart>(module, DueChart::EntryPoint); },
             [this] {
                 if (showDrill_)
                     showDrill_();

@@ -7,11 +7,14 @@
 #include "main/class_membership.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
 
 class Drill;
+class QWidget;
+class RetentionDialog;
 class TClassFilesDialog;
 class TClassRecordWindow;
 class TJoinDialog;
@@ -30,9 +33,10 @@ struct HistorySetup {
 };
 
 // The learning history of the program: the recorder that writes the drill's
-// answers, the switch that turns it off (remembered in the settings file),
-// the progress window (built the first time it is shown) and the one message
-// a history that cannot be used gives.
+// answers, the switch that turns it off and the desired retention of the
+// reviews (both remembered in the settings file), today's review, the
+// progress window and the retention dialog (built the first time they are
+// shown) and the one message a history that cannot be used gives.
 class LearningHistory {
 public:
     LearningHistory(Platform& platform, Drill& drill, HistorySetup setup);
@@ -48,6 +52,19 @@ public:
     // The progress window; null until first shown.
     TProgressWindow* window() const { return window_.get(); }
 
+    // 今日の復習: opens in the drill the records due now, across every question
+    // file, the most overdue first (the question-count limit then takes the
+    // first of them, as it does in a file); with none due, tells the user when
+    // the next one is.
+    void startReview(QWidget* parent);
+
+    double retention() const { return retention_; }
+    // Kept within the range offered and remembered; the due days follow it.
+    void setRetention(double retention);
+    // The retention dialog, over the parent window.
+    void askRetention(QWidget* parent);
+    // The retention dialog; null until first asked.
+    RetentionDialog* retentionDialog() const;
     // The class the learner's answers are also sent to.
     ClassMembership& classMembership() { return class_; }
     // "クラスに参加", built the first time it is shown.
@@ -70,8 +87,11 @@ private:
     HistorySetup setup_;
     HistoryAccess access_;
     HistoryRecorder recorder_;
+    double retention_;
     std::function<void()> showDrill_;
     std::unique_ptr<TProgressWindow> window_;
+    // Owned by the window it was asked over.
+    QPointer<RetentionDialog> retentionDialog_;
     std::function<void(const std::string&)> openQuestionFile_;
     std::unique_ptr<TJoinDialog> joinDialog_;
     std::unique_ptr<TClassFilesDialog> classFiles_;

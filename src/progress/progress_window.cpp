@@ -8,12 +8,15 @@
 #include "drill/drill.h"
 #include "history/history_access.h"
 #include "history/history_store.h"
+#include "history/review_days.h"
+#include "progress/due_chart.h"
 #include "progress/percentage_chart.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +28,16 @@ namespace {
 QString timeShown(int64_t ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+// A record's next review: 今日 once it is due, otherwise the date it falls due.
+QString nextReviewShown(const std::optional<int64_t>& dueDay, int64_t today)
+{
+    if (!dueDay)
+        return {};
+    if (*dueDay <= today)
+        return QStringLiteral("今日");
+    return QDate(1970, 1, 1).addDays(*dueDay).toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 // The title of a question file made from the table: what it holds, and the
@@ -53,10 +66,10 @@ LineList questionFileOf(const std::string& title, const std::vector<const Missed
 } // namespace
 
 TProgressWindow::TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history, const ChartMaker& makeChart,
-                                 std::function<void()> showDrill)
+                                 const DueChartMaker& makeDueChart, std::function<void()> showDrill)
     : TForm(platform, sjis("学習の記録")), drill_(drill), history_(history), showDrill_(std::move(showDrill))
 {
-    createControls(makeChart);
+    createControls(makeChart, makeDueChart);
     bindHandlers();
     drill_.addListener(*this);
 }
@@ -150,10 +163,39 @@ void TProgressWindow::showFile()
                              .arg(percent)
                              .arg(static_cast<qint64>(totals.seconds / 60 + 0.5));
     Totals->setText(text);
-    fillTable();
+    const int64_t today = review_days::dayOf(platform().clock.millisecondsSinceEpoch());
+    showReviews(file, today);
+    fillTable(today);
 }
 
-void TProgressWindow::fillTable()
+void TProgressWindow::showReviews(const std::string& file, int64_t today)
+{
+    ReviewOutlook outlook;
+    int64_t dueEverywhere = 0;
+    if (!file.empty())
+        history_.use([&](HistoryStore& store) {
+            outlook = store.reviews().outlook(file, today);
+            dueEverywhere = store.reviews().dueCount(today);
+        });
+    if (outlook.duePerDay.empty())
+        outlook.duePerDay.assign(ReviewStates::OutlookDays, 0);
+    if (dueChart_)
+        dueChart_->show(outlook.duePerDay);
+
+    int64_t nextWeek = 0;
+    for (size_t day = 1; day <= 7 && day < outlook.duePerDay.size(); ++day)
+        nextWeek += outlook.duePerDay[day];
+    Reviews->setText(outlook.records == 0
+                         ? QString()
+                         : QStringLiteral("復習　今日 %1 文　明日から 7 日間 %2 文　(すべての問題ファイルで今日 %3 "
+                                          "文)　今日思い出せる見込み 平均 %4 %")
+                               .arg(outlook.duePerDay[0])
+                               .arg(nextWeek)
+                               .arg(dueEverywhere)
+                               .arg(qRound(outlook.predictedRecall * 100)));
+}
+
+void TProgressWindow::fillTable(int64_t today)
 {
     MissedTable->clearContents();
     MissedTable->setRowCount(static_cast<int>(missed_.size()));
@@ -168,10 +210,10 @@ void TProgressWindow::fillTable()
         cell(1, toDisplay(record.english), Qt::AlignLeft);
         cell(2, QStringLiteral("%1 / %2").arg(record.timesWrong).arg(record.timesAsked), Qt::AlignHCenter);
         cell(3, timeShown(record.lastWrongAtMs), Qt::AlignHCenter);
+        cell(4, nextReviewShown(record.dueDay, today), Qt::AlignHCenter);
     }
-    MissedTable->resizeColumnToContents(0);
-    MissedTable->resizeColumnToContents(2);
-    MissedTable->resizeColumnToContents(3);
+    for (int column : {0, 2, 3, 4})
+        MissedTable->resizeColumnToContents(column);
     DrillButton->setEnabled(false);
     ExportButton->setEnabled(!missed_.empty());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Drill;
+class DueChart;
 class HistoryAccess;
 class PercentageChart;
 class QComboBox;
@@ -22,27 +23,32 @@ class TLabel;
 struct MissedRecord;
 
 // "学習の記録": a question file's history. A chart of each drill's percentage
-// over time, the totals, and the records answered wrongly most often, which
-// can be drilled (the drill's retry, on the chosen rows) or exported as a
-// question file. Modeless; shows the history afresh each time it is shown and
-// at the end of every drill.
+// over time, the totals, the reviews ahead (due today and in the next week, a
+// chart of the next 30 days, the predicted recall), and the records answered
+// wrongly most often with their next review, which can be drilled (the
+// drill's retry, on the chosen rows) or exported as a question file.
+// Modeless; shows the history afresh each time it is shown and at the end of
+// every drill.
 class TProgressWindow : public TForm, private DrillListener {
     Q_OBJECT
 public:
     using ChartMaker = std::function<std::unique_ptr<PercentageChart>()>;
+    using DueChartMaker = std::function<std::unique_ptr<DueChart>()>;
     // The most rows the table lists.
     static constexpr int MostMissedRows = 100;
 
     // showDrill brings the drill's window forward once a drill is set up.
     TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history, const ChartMaker& makeChart,
-                    std::function<void()> showDrill);
+                    const DueChartMaker& makeDueChart, std::function<void()> showDrill);
     ~TProgressWindow() override;
 
     QComboBox* FileBox; // the question files on record, used last first
     QWidget* ChartArea; // the chart, or why there is none
     TLabel* Totals; // drills, answers, right, time spent
     QLabel* Sending; // the class: answers waiting to be sent, the last trouble
-    QTableWidget* MissedTable; // the records missed most often
+    TLabel* Reviews; // due today, in the next 7 days, predicted recall
+    QWidget* DueChartArea; // the due chart, or why there is none
+    QTableWidget* MissedTable; // the records missed most often, with their next review
     TButton* DrillButton; // drills the chosen rows
     TButton* ExportButton; // saves the table as a question file
     TButton* CloseButton;
@@ -55,6 +61,7 @@ public:
     // The file shown, as the history names it; empty when there is none.
     std::string shownFile() const;
     PercentageChart* chart() const { return chart_.get(); }
+    DueChart* dueChart() const { return dueChart_.get(); }
     const std::vector<MissedRecord>& missedRecords() const { return missed_; }
 
 protected:
@@ -62,10 +69,11 @@ protected:
 
 private:
     void drillEnded(const DrillSummary&) override;
-    void createControls(const ChartMaker& makeChart);
+    void createControls(const ChartMaker& makeChart, const DueChartMaker& makeDueChart);
     void bindHandlers();
     void showFile();
-    void fillTable();
+    void showReviews(const std::string& file, int64_t today);
+    void fillTable(int64_t today);
     void drillChosenRows();
     void exportTable();
     std::vector<int> chosenRows() const;
@@ -74,5 +82,6 @@ private:
     HistoryAccess& history_;
     std::function<void()> showDrill_;
     std::unique_ptr<PercentageChart> chart_;
+    std::unique_ptr<DueChart> dueChart_;
     std::vector<MissedRecord> missed_;
 };

@@ -3,6 +3,7 @@
 #include "progress_window.h"
 
 #include "data/program_error.h"
+#include "progress/due_chart.h"
 #include "progress/percentage_chart.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -24,11 +27,31 @@ TButton* pushButton(QWidget* parent, const char* utf8Caption)
     return new TButton(parent, TButton::Kind::Push, sjis(utf8Caption));
 }
 
+// The chart's widget, or a label saying why the module could not make it.
+template <typename Chart>
+QWidget* chartOrReason(QWidget* parent, const std::function<std::unique_ptr<Chart>()>& make,
+                       std::unique_ptr<Chart>& chart)
+{
+    QWidget* area = nullptr;
+    try {
+        chart = make();
+        area = chart->widget();
+    } catch (const ToolkitError& failure) {
+        // Without its module the chart is missing; the rest still works.
+        auto* reason = new QLabel(QStringLiteral("グラフを表示できません: ") + QString::fromUtf8(failure.what()));
+        reason->setWordWrap(true);
+        reason->setAlignment(Qt::AlignCenter);
+        area = reason;
+    }
+    area->setParent(parent);
+    return area;
+}
+
 } // namespace
 
-void TProgressWindow::createControls(const ChartMaker& makeChart)
+void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChartMaker& makeDueChart)
 {
-    resize(720, 640);
+    resize(720, 800);
     setFont(look::font(11));
     auto* layout = new QVBoxLayout(client());
 
@@ -42,18 +65,8 @@ void TProgressWindow::createControls(const ChartMaker& makeChart)
     fileRow->addWidget(FileBox, 1);
     layout->addLayout(fileRow);
 
-    try {
-        chart_ = makeChart();
-        ChartArea = chart_->widget();
-    } catch (const ToolkitError& failure) {
-        // Without its module the chart is missing; the rest still works.
-        auto* reason = new QLabel(QStringLiteral("グラフを表示できません: ") + QString::fromUtf8(failure.what()));
-        reason->setWordWrap(true);
-        reason->setAlignment(Qt::AlignCenter);
-        ChartArea = reason;
-    }
-    ChartArea->setParent(client());
-    ChartArea->setMinimumHeight(240);
+    ChartArea = chartOrReason(client(), makeChart, chart_);
+    ChartArea->setMinimumHeight(220);
     layout->addWidget(ChartArea, 3);
 
     Totals = new TLabel(client());
@@ -67,11 +80,18 @@ void TProgressWindow::createControls(const ChartMaker& makeChart)
     Sending->setAccessibleName(QStringLiteral("クラスへの送信"));
     Sending->hide();
     layout->addWidget(Sending);
+    Reviews = new TLabel(client());
+    Reviews->setWordWrap(true);
+    layout->addWidget(Reviews);
+    DueChartArea = chartOrReason(client(), makeDueChart, dueChart_);
+    DueChartArea->setMinimumHeight(200);
+    layout->addWidget(DueChartArea, 2);
 
     auto* tableLabel = new QLabel(QStringLiteral("よく間違える文(&W)"), client());
-    MissedTable = new QTableWidget(0, 4, client());
+    MissedTable = new QTableWidget(0, 5, client());
     MissedTable->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("英文"),
-                                            QStringLiteral("間違い / 出題"), QStringLiteral("最後の間違い")});
+                                            QStringLiteral("間違い / 出題"), QStringLiteral("最後の間違い"),
+                                            QStringLiteral("次の復習")});
     MissedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MissedTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MissedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -45,6 +45,8 @@ public:
     virtual UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) = 0;
     // Asks whether an existing file is to be replaced; true for yes.
     virtual bool askToReplaceFile(QWidget* parent, const QString& question) = 0;
+    // Tells the user something, with one OK button.
+    virtual void inform(QWidget* parent, const QString& text) = 0;
     // Asks whether something is to be deleted; true for yes, no is the default.
     virtual bool askToDelete(QWidget* parent, const QString& question) = 0;
     // Shows the progress of a piece of work of so many steps until the

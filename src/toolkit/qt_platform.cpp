@@ -123,6 +123,11 @@ bool QtDialogs::askToDelete(QWidget* parent, const QString& question)
            == QMessageBox::Yes;
 }
 
+void QtDialogs::inform(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+}
+
 namespace {
 
 // Qt's progress dialog, modal to its window, so that nothing there changes

@@ -25,7 +25,7 @@ void ScriptedDevices::playVoice(const std::string& path)
 
 void HeardEvents::answerJudged(const JudgedAnswer& answer)
 {
-    judged.push_back({answer.recordNumber, answer.english, answer.answer, answer.right});
+    judged.push_back({answer.file, answer.recordNumber, answer.english, answer.answer, answer.right});
 }
 
 void DrillRules::open(const std::vector<Record>& records, const std::string& name)

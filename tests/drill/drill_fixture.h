@@ -41,6 +41,7 @@ public:
     void drillEnded(const DrillSummary& summary) override { ended.push_back(summary); }
 
     struct Judged {
+        std::string file;
         int32_t recordNumber;
         std::string english;
         std::string answer;

@@ -16,6 +16,7 @@
 #include "main/form1.h"
 #include "main/plivor_app.h"
 #include "progress/progress_window.h"
+#include "progress/retention_dialog.h"
 #include "results/form2.h"
 #include "support/test_platform.h"
 #include "toolkit/help_window.h"
@@ -207,6 +208,8 @@ int main(int argc, char** argv)
     saveImportPreview(folder.file("sample-list.txt"), out);
     saveWorksheetPage(folder.file("sample.plv"), out);
 
+    form.Retention1->performClick();
+    save(app.history.retentionDialog(), out, QStringLiteral("retention"));
     // Joining a class whose server does not answer: the window says why.
     form.JoinClass1->performClick();
     TJoinDialog& join = *app.history.joinDialog();

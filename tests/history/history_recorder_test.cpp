@@ -3,6 +3,9 @@
 #include "history/history_access.h"
 #include "history/history_recorder.h"
 #include "history/history_store.h"
+#include "history/review_days.h"
+#include "history/review_drill.h"
+#include "support/time_zone.h"
 
 #include <filesystem>
 #include <sqlite3.h>
@@ -150,6 +153,58 @@ TEST_F(HistoryRecorderTest, AnUnusableHistoryIsReportedOnceAndTheDrillGoesOn)
     drill.next();
     answerRight();
     EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTheirStates)
+{
+    const ScopedTimeZone tokyo("Asia/Tokyo");
+    auto drillFile = [this](const std::string& name, const std::vector<bool>& rightAnswers) {
+        open({numberedRecord(1), numberedRecord(2)}, name);
+        for (bool right : rightAnswers) {
+            drill.next();
+            right ? answerRight() : answerWrong();
+        }
+        drill.next();
+    };
+    nowMs = localMs(2027, 1, 14, 20);
+    drillFile("one.plv", {false, true});
+    drillFile("two.plv", {true, false});
+    auto openReview = [this](int64_t day) {
+        std::vector<ReviewedRecord> records;
+        access.use([&](HistoryStore& store) { records = recordsDueForReview(store, day); });
+        if (!records.empty())
+            drill.openReview("Review", records);
+        return records.size();
+    };
+    auto answersTo = [this](const std::string& file) {
+        int64_t answers = 0;
+        access.use([&](HistoryStore& store) {
+            answers = store.totals(std::filesystem::absolute(file).lexically_normal().string()).answers;
+        });
+        return answers;
+    };
+
+    // The same day nothing is due, and the drill stays on the file opened.
+    const int64_t today = review_days::dayOf(nowMs);
+    EXPECT_EQ(openReview(today), 0u);
+    EXPECT_EQ(drill.fileName(), "two.plv");
+
+    // The next day the two answered wrong are, one of each file.
+    nowMs = localMs(2027, 1, 15, 20);
+    EXPECT_EQ(openReview(today + 1), 2u);
+    EXPECT_EQ(drill.questionList().get(0), "Review");
+    EXPECT_EQ(drill.questionList().get(2), "Answer 1 is right.");
+    EXPECT_EQ(drill.questionList().get(13), "Answer 2 is right.");
+    for (int i = 0; i < 2; ++i) {
+        drill.next();
+        answerRight();
+    }
+    drill.next();
+
+    EXPECT_EQ(answersTo("one.plv"), 3);
+    EXPECT_EQ(answersTo("two.plv"), 3);
+    EXPECT_EQ(openReview(today + 1), 0u); // answered today, due again later
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

@@ -44,10 +44,11 @@ fail() {
 }
 
 # expect_run [-c] STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the
-# program (with -c plivor-check) without a display; an empty pattern means no
-# output at all on that stream.
+# program the check is about (with -c plivor-check) without a display; an
+# empty pattern means no output at all on that stream.
 expect_run() {
-    local name=plivor
+    local name
+    name="$(basename "$program")"
     if [ "$1" = -c ]; then
         name=plivor-check
         shift

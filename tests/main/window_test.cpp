@@ -113,6 +113,8 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  学習の記録をとらない"),
         QStringLiteral("  閉じる(&C)"),
         QStringLiteral("  学習の記録 (&L)"),
+        QStringLiteral("  今日の復習 (&T)"),
+        QStringLiteral("  復習の設定 (&S)..."),
         QStringLiteral("  クラスに参加…"),
         QStringLiteral("  クラスから抜ける"),
         QStringLiteral("  クラスの問題"),

@@ -68,6 +68,12 @@ bool ScriptedDialogs::askToDelete(QWidget*, const QString& question)
     return takeAnswer(deleteAnswers, false);
 }
 
+void ScriptedDialogs::inform(QWidget*, const QString& text)
+{
+    messages << text;
+    log_.add("message");
+}
+
 namespace {
 
 class ScriptedProgress : public Progress {

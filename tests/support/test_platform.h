@@ -27,6 +27,7 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
+    void inform(QWidget* parent, const QString& text) override;
     bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
 
@@ -45,6 +46,7 @@ public:
     std::vector<QFont> fontRequests;
     QStringList unsavedQuestions;
     QStringList replaceQuestions;
+    QStringList messages; // every inform, in order
     QStringList deleteQuestions;
     QStringList progressLabels;
     std::vector<int> progressSteps; // every setDone, in order

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "review_drill.h"
+
+#include "history/history_store.h"
+
+std::vector<ReviewedRecord> recordsDueForReview(HistoryStore& store, int64_t today)
+{
+    std::vector<ReviewedRecord> records;
+    for (DueRecord& due : store.reviews().due(today))
+        records.push_back({std::move(due.file), due.recordNumber, std::move(due.record)});
+    return records;
+}
