@@ -2,6 +2,7 @@
 // Prints one line per performance figure, each against a baseline or target
 // measured in the same run; exits non-zero when a figure misses its target.
 #include "authoring_bench.h"
+#include "class_bench.h"
 #include "drill_bench.h"
 #include "editor_bench.h"
 #include "file_bench.h"
@@ -10,6 +11,7 @@
 #include "review_bench.h"
 #include "speech_bench.h"
 #include "startup_bench.h"
+#include "support/learner_machine.h"
 #include "toolkit/look.h"
 
 #include <QApplication>
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--load-memory")
         return measureLoadMemory(argv[2]);
+    if (argc > 1 && std::string(argv[1]) == "--class-learner")
+        return runLearnerMachine(std::vector<std::string>(argv + 2, argv + argc));
 
     // The windows are driven offscreen, the start-up probes inherit it.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -66,6 +70,7 @@ int main(int argc, char** argv)
         ok &= benchHistory(folder);
         ok &= benchReviews(folder);
         ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
+        ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
     }
 
     std::filesystem::remove_all(folder);

@@ -17,7 +17,9 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
-    parser.addOptions({help, version});
+    const QCommandLineOption teacher(QStringLiteral("teacher"),
+                                     QStringLiteral("Open the class's record, the teacher's window, at start."));
+    parser.addOptions({help, version, teacher});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("question file (.plv) to open at start"),
                                  QStringLiteral("[FILE]"));
 
@@ -42,7 +44,7 @@ CommandLine readCommandLine(const QStringList& arguments, std::ostream& out, std
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(QStringLiteral("one question file at most, not %1").arg(files.size()));
-    return CommandLine{std::nullopt, files.value(0)};
+    return CommandLine{std::nullopt, files.value(0), parser.isSet(teacher)};
 }
 
 void openFromCommandLine(PlivorApp& app, ErrorSink& errors, const QString& file)

@@ -9,13 +9,15 @@
 class ErrorSink;
 class PlivorApp;
 
-// The program's command line: plivor [--help] [--version] [FILE].
+// The program's command line: plivor [--help] [--version] [--teacher] [FILE].
 struct CommandLine {
     // Set when the program only answers (help, version, a wrong command line)
     // and ends at once with this status.
     std::optional<int> exitStatus;
     // The question file to open at start; empty for none.
     QString file;
+    // The class's record (the teacher's window) opened at start.
+    bool teacher = false;
 };
 
 // Reads the arguments (the program's name first). Help and version are written

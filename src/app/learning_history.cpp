@@ -2,6 +2,10 @@
 #include "learning_history.h"
 
 #include "app/module_path.h"
+#include "classroom/class_files_dialog.h"
+#include "classroom/class_record_window.h"
+#include "classroom/join_dialog.h"
+#include "data/program_error.h"
 #include "history/review_days.h"
 #include "history/review_drill.h"
 #include "progress/due_chart.h"
@@ -51,15 +55,23 @@ QString nothingDueText(const std::optional<int64_t>& firstDueDay, int64_t today)
 
 HistorySetup HistorySetup::forUser()
 {
-    return {HistoryPlaces::forUser(),
-            QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_CHART_MODULE)))
-                .toStdString()};
+    const auto module = [](const char* name) {
+        return QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QString::fromLatin1(name)))
+            .toStdString();
+    };
+    return {HistoryPlaces::forUser(), module(PLIVOR_CHART_MODULE), module(PLIVOR_CLASS_MODULE)};
 }
 
 LearningHistory::LearningHistory(Platform& platform, Drill& drill, HistorySetup setup)
     : platform_(platform), drill_(drill), setup_(std::move(setup)),
       access_(setup_.places.database, [this](const std::string& reason) { report(reason); }),
-      recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); })
+      recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); }),
+      class_(recorder_,
+             {setup_.places.settings, setup_.places.database, setup_.classModule, setup_.places.dataFolder + "/class"},
+             [this] {
+                 if (window_)
+                     window_->showSending(class_.state());
+             })
 {
     const QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     recorder_.setRecording(settings.value(RecordingKey, true).toBool());
@@ -133,10 +145,61 @@ void LearningHistory::showWindow()
                     showDrill_();
             });
         window_->centreOnScreen();
+        window_->showSending(class_.state());
     } else if (window_->isVisible()) {
         window_->refresh();
     }
     window_->showAndRaise();
+}
+
+void LearningHistory::showJoinDialog()
+{
+    if (!joinDialog_) {
+        joinDialog_ = std::make_unique<TJoinDialog>(
+            platform_, [this](const ClassConnection& connection, const std::string& password) {
+                return class_.join(connection, password);
+            });
+        joinDialog_->centreOnScreen();
+    }
+    joinDialog_->showForJoining();
+}
+
+void LearningHistory::showClassFiles()
+{
+    if (!classFiles_) {
+        classFiles_ = std::make_unique<TClassFilesDialog>(
+            platform_, [this] { return class_.publishedFiles(); },
+            [this](const PublishedFile& file) -> std::string {
+                const ClassAnswer<std::string> copy = class_.fetchPublished(file);
+                if (!copy.value)
+                    return copy.words;
+                try {
+                    if (openQuestionFile_)
+                        openQuestionFile_(*copy.value);
+                } catch (const ToolkitError& failure) {
+                    return failure.what();
+                }
+                if (showDrill_)
+                    showDrill_();
+                return {};
+            });
+        classFiles_->centreOnScreen();
+    }
+    classFiles_->showFiles();
+}
+
+void LearningHistory::showClassRecord()
+{
+    if (!classRecord_) {
+        const std::string module = setup_.chartModule;
+        classRecord_ = std::make_unique<TClassRecordWindow>(
+            platform_, [this] { return class_.classRecord(); },
+            [this](const std::string& file) { return class_.mostMissed(file); },
+            [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); });
+        classRecord_->centreOnScreen();
+    }
+    classRecord_->refresh();
+    classRecord_->showAndRaise();
 }
 
 void LearningHistory::report(const std::string& reason)

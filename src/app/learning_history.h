@@ -4,6 +4,7 @@
 #include "history/history_access.h"
 #include "history/history_places.h"
 #include "history/history_recorder.h"
+#include "app/class_membership.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,13 +15,18 @@
 class Drill;
 class QWidget;
 class RetentionDialog;
+class TClassFilesDialog;
+class TClassRecordWindow;
+class TJoinDialog;
 class TProgressWindow;
 struct Platform;
 
-// Where the history lies and where the chart module is found.
+// Where the history lies and where the chart and class modules are found.
 struct HistorySetup {
     HistoryPlaces places;
     std::string chartModule;
+    // Empty for a program that never joins a class.
+    std::string classModule = {};
 
     // The user's data and settings folders, the chart module of this program.
     static HistorySetup forUser();
@@ -59,6 +65,20 @@ public:
     void askRetention(QWidget* parent);
     // The retention dialog; null until first asked.
     RetentionDialog* retentionDialog() const;
+    // The class the learner's answers are also sent to.
+    ClassMembership& classMembership() { return class_; }
+    const ClassMembership& classMembership() const { return class_; }
+    // "クラスに参加", built the first time it is shown.
+    void showJoinDialog();
+    TJoinDialog* joinDialog() const { return joinDialog_.get(); }
+    // What opens a question file as OPEN does (a file the teacher handed out).
+    void setOpenQuestionFile(std::function<void(const std::string& path)> open) { openQuestionFile_ = std::move(open); }
+    // "クラスの問題": the files the teacher handed out, read afresh.
+    void showClassFiles();
+    TClassFilesDialog* classFilesDialog() const { return classFiles_.get(); }
+    // "クラスの記録": the teacher's window, read afresh.
+    void showClassRecord();
+    TClassRecordWindow* classRecordWindow() const { return classRecord_.get(); }
 
 private:
     void report(const std::string& reason);
@@ -73,6 +93,11 @@ private:
     std::unique_ptr<TProgressWindow> window_;
     // Owned by the window it was asked over.
     QPointer<RetentionDialog> retentionDialog_;
+    std::function<void(const std::string&)> openQuestionFile_;
+    std::unique_ptr<TJoinDialog> joinDialog_;
+    std::unique_ptr<TClassFilesDialog> classFiles_;
+    std::unique_ptr<TClassRecordWindow> classRecord_;
+    ClassMembership class_;
     // Messages are shown once the operation that failed has ended; dropped
     // when the program ends first.
     QObject messages_;

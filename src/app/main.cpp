@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         BackgroundSound sound(QFile::encodeName(module).toStdString());
         return runProgram(
             application, errorBox, sound, [&sound](QWidget& mainWindow) { sound.loadAfterFirstPaint(mainWindow); },
-            command.file);
+            command.file, command.teacher);
     } catch (const std::exception& error) {
         errorBox.showError(QString::fromStdString(error.what()));
         return 1;

@@ -17,6 +17,7 @@ PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
       Form1(std::make_unique<TForm1>(platform, drill, static_cast<MainWindowLinks&>(*this)))
 {
     history.setShowDrill([this] { Form1->showAndRaise(); });
+    history.setOpenQuestionFile([this](const std::string& path) { drill.open(path); });
     const QSettings settings(displayPath(settingsFile_), QSettings::IniFormat);
     drill.setDealAfresh(settings.value(DealAfreshKey, false).toBool());
     if (start == Start::AllWindows)
@@ -82,6 +83,33 @@ void PlivorApp::setDealAfresh(bool on)
     drill.setDealAfresh(on);
     QSettings settings(displayPath(settingsFile_), QSettings::IniFormat);
     settings.setValue(DealAfreshKey, on);
+}
+
+MainWindowLinks::ClassMenu PlivorApp::classMenu() const
+{
+    const ClassMembership& membership = history.classMembership();
+    const std::optional<SendingState> state = membership.state();
+    return {membership.connection().has_value(), membership.teacher(), state ? state->waiting : 0};
+}
+
+void PlivorApp::showJoinClass()
+{
+    history.showJoinDialog();
+}
+
+void PlivorApp::showClassFiles()
+{
+    history.showClassFiles();
+}
+
+void PlivorApp::showClassRecord()
+{
+    history.showClassRecord();
+}
+
+void PlivorApp::leaveClass()
+{
+    history.classMembership().leave();
 }
 
 bool PlivorApp::mayEnd()

@@ -62,6 +62,11 @@ private:
     void startReview() override;
     void askRetention() override;
     void setDealAfresh(bool on) override;
+    ClassMenu classMenu() const override;
+    void showJoinClass() override;
+    void showClassFiles() override;
+    void showClassRecord() override;
+    void leaveClass() override;
     bool mayEnd() override;
     void ending() override;
 };

@@ -19,7 +19,7 @@
 #include <QFile>
 
 int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
-               const std::function<void(QWidget&)>& whenShown, const QString& fileToOpen)
+               const std::function<void(QWidget&)>& whenShown, const QString& fileToOpen, bool showClassRecord)
 {
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.plivor.Plivor"));
@@ -46,8 +46,11 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     app.Form1->show();
     afterFirstPaint(*app.Form1, [&] {
         app.createOtherWindows();
+        app.history.classMembership().resume();
         if (!fileToOpen.isEmpty())
             openFromCommandLine(app, errors, fileToOpen);
+        if (showClassRecord)
+            app.history.showClassRecord();
     });
     if (whenShown)
         whenShown(*app.Form1);

@@ -18,6 +18,8 @@ class Sound;
 //
 // whenShown runs right after the main window has been shown, before the loop;
 // the start-up benchmark uses it to end the run there. A fileToOpen (from the
-// command line) is opened as OPEN opens it, right after the first paint.
+// command line) is opened as OPEN opens it, right after the first paint, and
+// then the class's record is shown when asked for (--teacher).
 int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
-               const std::function<void(QWidget& mainWindow)>& whenShown = {}, const QString& fileToOpen = {});
+               const std::function<void(QWidget& mainWindow)>& whenShown = {}, const QString& fileToOpen = {},
+               bool showClassRecord = false);

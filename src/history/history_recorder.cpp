@@ -40,6 +40,18 @@ void HistoryRecorder::setRecording(bool on)
     recording_ = on;
 }
 
+void HistoryRecorder::setClassQueue(std::function<void()> queued)
+{
+    classQueued_ = std::move(queued);
+}
+
+void HistoryRecorder::write(const std::function<void(HistoryStore&, Sending)>& work)
+{
+    const Sending sending = classQueued_ ? Sending::ToClass : Sending::LocalOnly;
+    if (access_.use([&](HistoryStore& store) { work(store, sending); }) && classQueued_)
+        classQueued_();
+}
+
 void HistoryRecorder::questionPosed()
 {
     posedAtMs_ = now_();
@@ -58,7 +70,7 @@ void HistoryRecorder::answerJudged(const JudgedAnswer& judged)
                                   judged.right,
                                   judged.answer,
                                   static_cast<double>(std::max<int64_t>(0, now - posedAtMs_)) / 1000.0};
-    access_.use([&answer](HistoryStore& store) { store.recordAnswer(answer); });
+    write([&answer](HistoryStore& store, Sending sending) { store.recordAnswer(answer, sending); });
 }
 
 void HistoryRecorder::drillEnded(const DrillSummary& summary)
@@ -68,5 +80,5 @@ void HistoryRecorder::drillEnded(const DrillSummary& summary)
     if (!recording_ || drill_.fileName().empty() || summary.asked <= 0)
         return;
     const EndedDrill ended{now_(), fileKey(drill_.fileName()), summary.asked, summary.right, summary.percent};
-    access_.use([&ended](HistoryStore& store) { store.recordDrillEnd(ended); });
+    write([&ended](HistoryStore& store, Sending sending) { store.recordDrillEnd(ended, sending); });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_schema.h"
 
+#include "history/history_outbox.h"
 #include "history/review_states.h"
 #include "history/sqlite_connection.h"
 
@@ -73,6 +74,7 @@ const std::vector<SchemaStep>& historySchemaSteps()
     static const std::vector<SchemaStep> steps = {
         {1, createAnswerTables},
         {2, addReviewStates},
+        {3, createOutboxTable},
     };
     return steps;
 }

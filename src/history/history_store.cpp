@@ -2,6 +2,7 @@
 #include "history_store.h"
 
 #include "data/folders.h"
+#include "history/history_outbox.h"
 #include "history/history_schema.h"
 #include "history/review_days.h"
 
@@ -90,7 +91,7 @@ int64_t HistoryStore::touchFile(const std::string& file, int64_t usedAtMs)
     return upsert.runForInteger();
 }
 
-void HistoryStore::recordAnswer(const AnsweredQuestion& answer)
+void HistoryStore::recordAnswer(const AnsweredQuestion& answer, Sending sending)
 {
     SqliteTransaction transaction(connection_);
     const int64_t fileId = touchFile(answer.file, answer.answeredAtMs);
@@ -107,11 +108,15 @@ void HistoryStore::recordAnswer(const AnsweredQuestion& answer)
     insert.bind(1, answer.answeredAtMs).bind(2, recordId).bind(3, static_cast<int64_t>(answer.recordNumber));
     insert.bind(4, static_cast<int64_t>(answer.right)).bind(5, answer.answer).bind(6, answer.seconds);
     insert.run();
+    if (sending == Sending::ToClass)
+        SqliteStatement(connection_, "INSERT INTO outbox(answer_id) VALUES(?1)")
+            .bind(1, connection_.lastInsertId())
+            .run();
     reviews_.answer(recordId, review_days::dayOf(answer.answeredAtMs), answer.right);
     transaction.commit();
 }
 
-void HistoryStore::recordDrillEnd(const EndedDrill& drill)
+void HistoryStore::recordDrillEnd(const EndedDrill& drill, Sending sending)
 {
     SqliteTransaction transaction(connection_);
     const int64_t fileId = touchFile(drill.file, drill.endedAtMs);
@@ -120,6 +125,10 @@ void HistoryStore::recordDrillEnd(const EndedDrill& drill)
     insert.bind(1, drill.endedAtMs).bind(2, fileId).bind(3, static_cast<int64_t>(drill.asked));
     insert.bind(4, static_cast<int64_t>(drill.right)).bind(5, drill.percent);
     insert.run();
+    if (sending == Sending::ToClass)
+        SqliteStatement(connection_, "INSERT INTO outbox(drill_id) VALUES(?1)")
+            .bind(1, connection_.lastInsertId())
+            .run();
     transaction.commit();
     // Copies what it can without waiting for another program's readers.
     connection_.execute("PRAGMA wal_checkpoint(PASSIVE)");

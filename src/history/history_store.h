@@ -59,21 +59,25 @@ struct MissedRecord {
     std::optional<int64_t> dueDay;
 };
 
+// Whether an answer or a drill end also goes to the class: into the outbox,
+// in the same transaction, for the class's sender to take to the server.
+enum class Sending { LocalOnly, ToClass };
+
 // The learning history in an SQLite file: every judged answer and every end
 // of a drill, per question file, and each record's review state. Written in
 // write-ahead-log mode, one short transaction per answer, so that two programs
 // can share it. Every failure throws a HistoryError.
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // Opens the file, creating it and its folders when missing, and brings an
     // older one up to date; the due days follow the retention given.
     explicit HistoryStore(const std::string& path, double retention = fsrs::DefaultRetention);
 
     // The answer, and its record's review state moved on by it.
-    void recordAnswer(const AnsweredQuestion& answer);
-    void recordDrillEnd(const EndedDrill& drill);
+    void recordAnswer(const AnsweredQuestion& answer, Sending sending = Sending::LocalOnly);
+    void recordDrillEnd(const EndedDrill& drill, Sending sending = Sending::LocalOnly);
 
     // The question files on record, the one used last first.
     std::vector<std::string> files();

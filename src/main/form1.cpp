@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScopeGuard>
 
 TForm1::TForm1(Platform& platform, Drill& drill, MainWindowLinks& links)
     : TForm(platform, "Kavri Rura"), drill_(drill), links_(links)
@@ -57,6 +58,11 @@ void TForm1::bindHandlers()
     bind(History1, [this] { links_.showHistory(); });
     bind(Review1, [this] { links_.startReview(); });
     bind(Retention1, [this] { links_.askRetention(); });
+    bind(JoinClass1, [this] { links_.showJoinClass(); });
+    bind(LeaveClass1, [this] { LeaveClass1Click(); });
+    bind(ClassFiles1, [this] { links_.showClassFiles(); });
+    bind(ClassRecord1, [this] { links_.showClassRecord(); });
+    bind(File, [this] { showClassMembership(); });
 
     bind(N2, [this] { fontS(); });
     bind(BitBtn4, [this] { BitBtn4Click(); });
@@ -99,6 +105,29 @@ void TForm1::showHistorySwitch()
     N5->setChecked(!links_.historyRecording());
     History1->action()->setEnabled(links_.historyRecording());
     Review1->action()->setEnabled(links_.historyRecording());
+}
+
+void TForm1::LeaveClass1Click()
+{
+    const int64_t waiting = links_.classMenu().waiting;
+    const QString question =
+        waiting > 0
+            ? QStringLiteral("クラスから抜けますか？\nまだ送っていない %1 件の記録は送られません。").arg(waiting)
+            : QStringLiteral("クラスから抜けますか？");
+    if (!platform().dialogs.askToDelete(this, question))
+        return;
+    // The items are right again even when forgetting something failed.
+    const auto shown = qScopeGuard([this] { showClassMembership(); });
+    links_.leaveClass();
+}
+
+void TForm1::showClassMembership()
+{
+    const MainWindowLinks::ClassMenu menu = links_.classMenu();
+    JoinClass1->action()->setEnabled(!menu.joined);
+    LeaveClass1->action()->setEnabled(menu.joined);
+    ClassFiles1->action()->setEnabled(menu.joined);
+    ClassRecord1->action()->setEnabled(menu.joined && menu.teacher);
 }
 
 void TForm1::drillChanged()

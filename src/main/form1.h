@@ -83,6 +83,10 @@ public:
     TMenuItem* History1; // the progress window
     TMenuItem* Review1; // today's review
     TMenuItem* Retention1; // the retention dialog
+    TMenuItem* JoinClass1; // "クラスに参加…": the join window
+    TMenuItem* LeaveClass1; // "クラスから抜ける"
+    TMenuItem* ClassFiles1; // "クラスの問題": the files the teacher handed out
+    TMenuItem* ClassRecord1; // "クラスの記録": the teacher's window
     TMenuItem* Edit1;
     TMenuItem* Edit2;
     TMenuItem* Font2;
@@ -121,6 +125,10 @@ private:
     void BitBtn4Click(); // the font dialog
     void fontS(); // the English size to the English texts
     void N5Click(); // the learning history off or on
+    void LeaveClass1Click();
+    // Joining is offered outside a class, leaving and the handed-out files
+    // inside one, the class's record to the teacher.
+    void showClassMembership();
     void showHistorySwitch();
 
     // DrillListener

@@ -201,6 +201,10 @@ void TForm1::buildMenu()
     History1 = item(File, "学習の記録 (&L)");
     Review1 = item(File, "今日の復習 (&T)");
     Retention1 = item(File, "復習の設定 (&S)...");
+    JoinClass1 = item(File, "クラスに参加…");
+    LeaveClass1 = item(File, "クラスから抜ける");
+    ClassFiles1 = item(File, "クラスの問題");
+    ClassRecord1 = item(File, "クラスの記録");
 
     Edit1 = submenu(bar, "編集(&E)");
     Edit2 = item(Edit1, "編集 (&E)");

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -98,6 +99,17 @@ void TProgressWindow::drillEnded(const DrillSummary&)
 {
     if (isVisible())
         refresh();
+}
+
+void TProgressWindow::showSending(const std::optional<SendingState>& state)
+{
+    Sending->setVisible(state.has_value());
+    if (!state)
+        return;
+    QString text = QStringLiteral("送信待ち %1 件").arg(state->waiting);
+    if (!state->lastError.empty())
+        text += QLatin1Char('\n') + QString::fromStdString(state->lastError);
+    Sending->setText(text);
 }
 
 std::string TProgressWindow::shownFile() const

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "class/sending_state.h"
 #include "drill/drill_listener.h"
 #include "toolkit/t_form.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ class DueChart;
 class HistoryAccess;
 class PercentageChart;
 class QComboBox;
+class QLabel;
 class QTableWidget;
 class TButton;
 class TLabel;
@@ -42,6 +45,7 @@ public:
     QComboBox* FileBox; // the question files on record, used last first
     QWidget* ChartArea; // the chart, or why there is none
     TLabel* Totals; // drills, answers, right, time spent
+    QLabel* Sending; // the class: answers waiting to be sent, the last trouble
     TLabel* Reviews; // due today, in the next 7 days, predicted recall
     QWidget* DueChartArea; // the due chart, or why there is none
     QTableWidget* MissedTable; // the records missed most often, with their next review
@@ -51,6 +55,9 @@ public:
 
     // Reads the history again: the files, then the chosen file's chart, totals and table.
     void refresh();
+    // What waits for the class's server and why it is not there yet;
+    // nothing (the line hidden) when not in a class.
+    void showSending(const std::optional<SendingState>& state);
     // The file shown, as the history names it; empty when there is none.
     std::string shownFile() const;
     PercentageChart* chart() const { return chart_.get(); }

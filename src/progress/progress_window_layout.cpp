@@ -73,6 +73,13 @@ void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChart
     Totals->setWordWrap(true);
     layout->addWidget(Totals);
 
+    Sending = new QLabel(client());
+    Sending->setWordWrap(true);
+    Sending->setTextFormat(Qt::PlainText);
+    Sending->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Sending->setAccessibleName(QStringLiteral("クラスへの送信"));
+    Sending->hide();
+    layout->addWidget(Sending);
     Reviews = new TLabel(client());
     Reviews->setWordWrap(true);
     layout->addWidget(Reviews);

@@ -64,6 +64,19 @@ TEST(CommandLine, AnswersOrPassesTheFileOn)
     }
 }
 
+TEST(CommandLine, TeacherAsksForTheClassesRecordBesideAFile)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const CommandLine teacher = readCommandLine({"plivor", "--teacher", "unit1.plv"}, out, err);
+    EXPECT_FALSE(teacher.exitStatus);
+    EXPECT_TRUE(teacher.teacher);
+    EXPECT_EQ(teacher.file, QStringLiteral("unit1.plv"));
+    EXPECT_FALSE(readCommandLine({"plivor", "unit1.plv"}, out, err).teacher);
+    readCommandLine({"plivor", "--help"}, out, err);
+    EXPECT_NE(out.str().find("--teacher"), std::string::npos) << out.str();
+}
+
 TEST(CommandLineFile, OpensLikeAConfirmedOpenDialog)
 {
     Program session;

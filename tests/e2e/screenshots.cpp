@@ -7,6 +7,8 @@
 #include "authoring/exercises.h"
 #include "authoring/list_import.h"
 #include "authoring/whole_file.h"
+#include "class_screenshots.h"
+#include "classroom/join_dialog.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
 #include "editor/pliv_edit.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,9 +38,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTextBrowser>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <stdlib.h>
 
 namespace {
 
@@ -142,6 +148,13 @@ void saveWorksheetPage(const std::string& questionFile, const QString& out)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The class's password file of the teacher's login stays in the run's folder too.
+    char papers[] = "/tmp/plivor-screenshots-XXXXXX";
+    if (!::mkdtemp(papers))
+        return 2;
+    ::setenv("PGPASSFILE", (std::string(papers) + "/pgpass").c_str(), 1);
+    const std::unique_ptr<char, void (*)(char*)> removePapers(papers,
+                                                              [](char* made) { std::filesystem::remove_all(made); });
     if (argc != 3) {
         std::cerr << "usage: plivor_screenshots SAMPLE_FOLDER OUTPUT_FOLDER\n";
         return 2;
@@ -163,8 +176,9 @@ int main(int argc, char** argv)
     const std::string historyFile = folder.file(".history/history.sqlite");
     recordAWeekOfDrills(historyFile, folder.file("sample.plv"));
     test.clock.milliseconds = 1'797'700'000'000; // the day after the week on record
-    PlivorApp app(platform, PlivorApp::Start::AllWindows,
-                  {HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH});
+    PlivorApp app(
+        platform, PlivorApp::Start::AllWindows,
+        {HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH, PLIVOR_CLASS_MODULE_PATH});
     TForm1& form = *app.Form1;
     form.show();
     save(&form, out, QStringLiteral("main-start"));
@@ -226,5 +240,18 @@ int main(int argc, char** argv)
 
     form.Retention1->performClick();
     save(app.history.retentionDialog(), out, QStringLiteral("retention"));
+    // Joining a class whose server does not answer: the window says why.
+    form.JoinClass1->performClick();
+    TJoinDialog& join = *app.history.joinDialog();
+    join.ServerBox->setText(QStringLiteral("127.0.0.1"));
+    join.PortBox->setValue(1);
+    join.DatabaseBox->setText(QStringLiteral("class3a"));
+    join.NameBox->setText(QStringLiteral("s2024001"));
+    join.PasswordBox->setText(QStringLiteral("abcd-efgh-jkmn"));
+    join.JoinButton->click();
+    save(&join, out, QStringLiteral("join-class"));
+    join.close();
+
+    saveClassWindows(app, folder.file("sample.plv"), out);
     return 0;
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/cp932.h"
+#include "history/history_outbox.h"
+#include "history/history_schema.h"
 #include "history/history_store.h"
 #include "support/temp_folder.h"
 
@@ -119,6 +121,35 @@ TEST_F(HistoryStoreTest, IsVersionedInWriteAheadLogMode)
     sqlite3_close(db);
     EXPECT_THROW(HistoryStore{path}, HistoryError);
     EXPECT_EQ(readInteger(path, "PRAGMA user_version"), 7);
+}
+
+TEST_F(HistoryStoreTest, AnOlderHistoryGainsTheOutboxAndKeepsItsAnswers)
+{
+    // A history as the program wrote it before the class: every step but the outbox's.
+    {
+        std::vector<SchemaStep> older = historySchemaSteps();
+        ASSERT_EQ(older.back().version, HistoryStore::SchemaVersion);
+        older.pop_back();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        SqliteConnection connection(path, true, 1000);
+        migrateHistory(connection, path, older);
+        connection.execute("INSERT INTO files(id, path, last_used_at) VALUES(1, 'unit1.plv', 5);"
+                           "INSERT INTO records(id, file_id, lines, english, number) VALUES(1, 1, 'lines', 'Hi.', 1);"
+                           "INSERT INTO answers(record_id, answered_at, record_number, right, answer, seconds) "
+                           "VALUES(1, 5, 1, 1, 'Hi.', 2.0)");
+    }
+    ASSERT_EQ(readInteger(path, "PRAGMA user_version"), HistoryStore::SchemaVersion - 1);
+    {
+        HistoryStore store(path);
+        EXPECT_EQ(store.totals("unit1.plv").answers, 1);
+        store.recordAnswer(answerTo(FileA, "Sent.", true, 10), Sending::ToClass);
+        store.recordAnswer(answerTo(FileA, "Kept here.", true, 11));
+    }
+    EXPECT_EQ(readInteger(path, "PRAGMA user_version"), HistoryStore::SchemaVersion);
+    HistoryOutbox outbox(path);
+    const std::vector<OutboxEntry> waiting = outbox.oldest(10);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(std::get<AnsweredQuestion>(waiting[0].event).english, "Sent.");
 }
 
 TEST_F(HistoryStoreTest, RefusesWhatItCannotUseAndLeavesItAsItIs)

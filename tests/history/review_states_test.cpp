@@ -199,7 +199,8 @@ TEST_F(MigrationTest, AVersionOneHistoryKeepsEveryAnswerAndGainsTheStatesItsAnsw
                                                  "/lessons/unit2.plv 1", "/lessons/unit2.plv 2"}));
         EXPECT_EQ(store.reviews().due(dayOf(2, 13)).size(), 8u);
     }
-    EXPECT_EQ(rowsOf(path, "PRAGMA user_version"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(rowsOf(path, "PRAGMA user_version"),
+              (std::vector<std::string>{std::to_string(HistoryStore::SchemaVersion)}));
     EXPECT_EQ(rowsOf(path, AnswersAndDrills), before);
 
     // The same answers written one by one into a new history give the same states.

@@ -121,7 +121,7 @@ case "$check" in
 install)
     rm -rf "$prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    for module in sdl_sound speech progress_chart; do
+    for module in sdl_sound speech progress_chart class_link; do
         [ -f "$prefix/lib/plivor/libplivor_$module.so" ] || fail "no $module module in $prefix/lib/plivor"
     done
     ;;

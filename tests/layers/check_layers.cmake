@@ -1,24 +1,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source folder includes a header of a floor above it:
 #   data/ and drill/ include no Qt header and nothing of the toolkit, the
-#   history, authoring/, the editing, the windows or the application;
+#   history, the class, authoring/, the editing, the windows or the application;
 #   editing/ includes the standard library, data/ and itself, nothing else;
-#   history/ includes no Qt header and nothing of the toolkit, the editing,
-#   the windows or the application;
+#   history/ includes no Qt header and nothing of the toolkit, the class, the
+#   editing, the windows or the application;
+#   class/ and class_tool/ include no Qt header and nothing of the toolkit,
+#   the editing, the windows or the application;
 #   authoring/ includes no Qt header and nothing but data/ and itself;
 #   toolkit/ includes nothing of the windows or the application;
 #   worksheet/, convert/ and import_preview/ include nothing of the toolkit,
 #   the drill, the history, the windows or the application;
-#   no window (main/, results/, editor/, about/, progress/) includes another
-#   window or the application: only app/ knows every window.
+#   no window (main/, results/, editor/, about/, progress/, classroom/)
+#   includes another window or the application: only app/ knows every window.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(windows main results editor about progress)
+set(windows main results editor about progress classroom)
 list(JOIN windows "|" any_window)
-set(qt_or_above "^#include <Q|^#include \"(toolkit|history|authoring|editing|${any_window}|app|check)/")
-set(history_above "^#include <Q|^#include \"(toolkit|editing|${any_window}|app|check)/")
+set(qt_or_above "^#include <Q|^#include \"(toolkit|history|class|authoring|editing|${any_window}|app|check)/")
+set(history_above "^#include <Q|^#include \"(toolkit|class|editing|${any_window}|app|check)/")
+set(class_above "^#include <Q|^#include \"(toolkit|editing|${any_window}|app|check)/")
 set(beside_data "^#include <Q|^#include \"(toolkit|drill|history|editing|class|speech|worksheet|convert|import_preview|${any_window}|app|check)/")
 set(window_or_app "^#include \"(${any_window}|app)/")
 set(tool_above "^#include \"(toolkit|drill|history|speech|import_preview|${any_window}|app|check)/")
@@ -28,6 +31,8 @@ set(forbidden_rules
   "data|${qt_or_above}"
   "drill|${qt_or_above}"
   "history|${history_above}"
+  "class|${class_above}"
+  "class_tool|${class_above}"
   "authoring|${beside_data}"
   "toolkit|${window_or_app}"
   "worksheet|${tool_above}"

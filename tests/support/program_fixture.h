@@ -50,6 +50,7 @@ public:
 
     TestPlatform test;
     ScopedTempDir folder;
-    const HistorySetup history{HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH};
+    const HistorySetup history{HistoryPlaces::inFolder(folder.file(".history")), PLIVOR_CHART_MODULE_PATH,
+                               PLIVOR_CLASS_MODULE_PATH};
     PlivorApp app{test.platform, PlivorApp::Start::AllWindows, history};
 };

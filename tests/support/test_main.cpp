@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests offscreen and without a sound device, whatever the caller's
 // environment says; a variable the caller set on purpose is kept. The user's
-// learning history and settings are never touched: the data and settings
-// folders are one of this run's own, removed at its end.
+// learning history, settings and password file are never touched: the data
+// and settings folders and the password file are this run's own, removed at
+// its end.
 #include "toolkit/look.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         return 2;
     setenv("XDG_DATA_HOME", userFolders, 1);
     setenv("XDG_CONFIG_HOME", userFolders, 1);
+    setenv("PGPASSFILE", (std::string(userFolders) + "/pgpass").c_str(), 1);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     look::installFonts();

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "class/class_schema.h"
+#include "class/learner_list.h"
+#include "class/password_list.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class PgConnection;
+
+// The administrator's side of a class: making it, adding and removing
+// learners. The connection's role must be allowed to create roles (CREATEROLE)
+// and to create a schema in the database. Every change is one transaction;
+// role names reach the server as parameters and are quoted there.
+class ClassAdmin {
+public:
+    explicit ClassAdmin(PgConnection& server);
+
+    struct InitOutcome {
+        class_schema::ClassRoles roles;
+        // The version found before, 0 for none.
+        int previousVersion = 0;
+        // The teacher's login, when it was made now; its password is in the file.
+        std::optional<IssuedPassword> teacher;
+    };
+    // Makes the class, or brings an older one to this program's version. Roles
+    // left empty are named after the database: <database>_teacher and
+    // <database>_learners. A teacher role that does not exist yet is made as a
+    // login with a new password, written to a new file at passwordPath.
+    InitOutcome init(class_schema::ClassRoles wanted, const std::string& passwordPath);
+
+    // Makes a login role in the learners' group for each learner, with a new
+    // password, and writes the passwords to a new file at passwordPath. A
+    // learner already in the class (or removed from it) gets a new password
+    // and is let in again; a role that exists outside the class is refused,
+    // and then nothing is changed.
+    std::vector<IssuedPassword> addLearners(const std::vector<Learner>& learners, const std::string& passwordPath);
+
+    // Ends a learner's login and membership; the learner's rows stay. Returns
+    // false when the learner had been removed already.
+    bool removeLearner(const std::string& name);
+
+private:
+    void requireRoleMaking();
+    void requireCurrentClass();
+    bool roleExists(const std::string& role);
+
+    PgConnection& server_;
+};

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "class/class_connection.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// plivor-class's command line: the connection, the command and its words.
+struct ClassCommand {
+    ClassConnection connection;
+    std::string command;
+    std::vector<std::string> arguments;
+    std::string teacherRole;
+    std::string learnersRole;
+    std::string passwordFile;
+};
+
+// Asks for the password of this name (the terminal, or standard input).
+using PasswordSource = std::function<std::string(const std::string& user)>;
+
+// Runs plivor-class with these arguments (the program's name first): help,
+// version, init, add-learners or remove-learner. Returns the exit status:
+// 0 done, 1 refused by the server or a file, 2 a wrong command line.
+int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    const PasswordSource& askPassword);

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "class_record_window.h"
+
+#include "class/learner_progress_csv.h"
+#include "data/durable_file.h"
+#include "progress/percentage_chart.h"
+#include "toolkit/display_text.h"
+#include "toolkit/t_button.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem* numberItem(int64_t value)
+{
+    auto* item = new QTableWidgetItem(QString::number(value));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString percentText(int64_t part, int64_t whole)
+{
+    return whole ? QStringLiteral("%1 %").arg(100.0 * static_cast<double>(part) / static_cast<double>(whole), 0, 'f', 1)
+                 : QStringLiteral("—");
+}
+
+} // namespace
+
+TClassRecordWindow::TClassRecordWindow(Platform& platform, ReadRecord readRecord, ReadMissed readMissed,
+                                       const ChartMaker& makeChart)
+    : TForm(platform, sjis("クラスの記録")), readRecord_(std::move(readRecord)), readMissed_(std::move(readMissed))
+{
+    createControls(makeChart);
+    bindHandlers();
+}
+
+TClassRecordWindow::~TClassRecordWindow() = default;
+
+void TClassRecordWindow::bindHandlers()
+{
+    bind(ExportButton, [this] { exportLearners(); });
+    bind(CloseButton, [this] { close(); });
+    connect(FileBox, &QComboBox::activated, this, [this] { showFile(); });
+}
+
+bool TClassRecordWindow::refresh()
+{
+    const ClassAnswer<ClassRecord> answer = readRecord_();
+    record_ = answer.value.value_or(ClassRecord{});
+    Message->setVisible(!answer.value);
+    Message->setText(QString::fromStdString(answer.words));
+    fillLearners();
+    std::vector<ChartPoint> points;
+    for (const WeekResult& week : record_.weeks)
+        points.push_back({week.weekStartMs, 100.0 * static_cast<double>(week.rightAnswers)
+                                                / static_cast<double>(std::max<int64_t>(1, week.answers))});
+    if (chart_)
+        chart_->show(points);
+    FileBox->clear();
+    for (const std::string& file : record_.files)
+        FileBox->addItem(QString::fromStdString(file));
+    fillMissed();
+    ExportButton->setEnabled(!record_.learners.empty());
+    return answer.value.has_value();
+}
+
+void TClassRecordWindow::fillLearners()
+{
+    LearnerTable->setRowCount(static_cast<int>(record_.learners.size()));
+    for (int row = 0; row < LearnerTable->rowCount(); ++row) {
+        const LearnerProgress& learner = record_.learners[static_cast<size_t>(row)];
+        LearnerTable->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(learner.name)));
+        LearnerTable->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(learner.fullName)));
+        LearnerTable->setItem(row, 2, numberItem(learner.drills));
+        LearnerTable->setItem(row, 3, numberItem(learner.answers));
+        auto* percent = new QTableWidgetItem(percentText(learner.rightAnswers, learner.answers));
+        percent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LearnerTable->setItem(row, 4, percent);
+        LearnerTable->setItem(row, 5, new QTableWidgetItem(QString::fromStdString(learner.lastActive)));
+    }
+}
+
+void TClassRecordWindow::fillMissed()
+{
+    MissedTable->setRowCount(static_cast<int>(record_.missed.size()));
+    for (int row = 0; row < MissedTable->rowCount(); ++row) {
+        const ClassMissedRecord& missed = record_.missed[static_cast<size_t>(row)];
+        MissedTable->setItem(row, 0, numberItem(missed.recordNumber));
+        MissedTable->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(missed.english)));
+        MissedTable->setItem(
+            row, 2, new QTableWidgetItem(QStringLiteral("%1 / %2").arg(missed.timesWrong).arg(missed.timesAsked)));
+        MissedTable->setItem(
+            row, 3,
+            new QTableWidgetItem(QStringLiteral("%1 / %2 人 (%3)")
+                                     .arg(missed.learnersMissed)
+                                     .arg(missed.learnersAnswered)
+                                     .arg(percentText(missed.learnersMissed, missed.learnersAnswered))));
+    }
+}
+
+void TClassRecordWindow::showFile()
+{
+    const std::string file = FileBox->currentText().toStdString();
+    const ClassAnswer<std::vector<ClassMissedRecord>> answer = readMissed_(file);
+    record_.missed = answer.value.value_or(std::vector<ClassMissedRecord>{});
+    Message->setVisible(!answer.value);
+    Message->setText(QString::fromStdString(answer.words));
+    fillMissed();
+}
+
+void TClassRecordWindow::exportLearners()
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("CSV ファイル (*.csv)|*.csv|すべて|*.*");
+    request.defaultSuffix = QStringLiteral("csv");
+    request.fileName = QStringLiteral("クラスの記録.csv");
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = platform().dialogs.saveFile(this, request);
+    if (!path)
+        return;
+    std::string csv = learnerProgressCsv(record_.learners);
+    std::vector<iovec> pieces{{csv.data(), csv.size()}};
+    replaceFileDurably(*path, pieces);
+}

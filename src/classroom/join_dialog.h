@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "class/class_connection.h"
+#include "toolkit/t_form.h"
+
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class TButton;
+
+// "クラスに参加": where the class's server is and who the learner is. 参加
+// tries the connection on the server first; only when it lets the learner in
+// is anything kept and the window closed, otherwise it says why and keeps
+// what was typed. Modal over the program while shown.
+class TJoinDialog : public TForm {
+    Q_OBJECT
+public:
+    // join tries the class and keeps it; returns why not in words (UTF-8), or
+    // empty when joined. It may take seconds and keeps the events flowing.
+    using Join = std::function<std::string(const ClassConnection& connection, const std::string& password)>;
+
+    TJoinDialog(Platform& platform, Join join);
+
+    QLineEdit* ServerBox;
+    QSpinBox* PortBox;
+    QLineEdit* DatabaseBox;
+    QLineEdit* NameBox;
+    QLineEdit* PasswordBox; // shown as dots, never kept by this window
+    QComboBox* SslModeBox; // libpq's sslmode
+    QLabel* Message; // why the last try failed
+    TButton* JoinButton;
+    TButton* CancelButton;
+
+    // Shown afresh: the password box and the message empty.
+    void showForJoining();
+
+protected:
+    void FormClose() override;
+
+private:
+    void createControls();
+    void bindHandlers();
+    void tryJoining();
+    void setBusy(bool busy);
+
+    Join join_;
+};

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "history/history_store.h"
+#include "history/sqlite_connection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+// An answer or a drill end waiting in the outbox for the class's server.
+struct OutboxEntry {
+    int64_t id = 0;
+    // The row's id on the server, made when it was queued: 32 hexadecimal digits.
+    std::string clientId;
+    std::variant<AnsweredQuestion, EndedDrill> event;
+};
+
+// The outbox's table in the history file; the history's schema makes it.
+void createOutboxTable(SqliteConnection& connection);
+
+// The outbox as the class's sender sees it: a connection of its own to the
+// history file (the drill's connection writes while this one reads), which
+// never creates the file. Until the program has made the history, the outbox
+// is empty. Every failure throws a HistoryError.
+class HistoryOutbox {
+public:
+    explicit HistoryOutbox(std::string historyPath);
+    ~HistoryOutbox();
+
+    int64_t count();
+    // The oldest entries, at most limit of them, oldest first.
+    std::vector<OutboxEntry> oldest(int limit);
+    // Takes these entries out once the server holds them.
+    void remove(const std::vector<int64_t>& ids);
+    // Empties the outbox: what waits is not sent.
+    void clear();
+
+private:
+    // The history's connection, once the file and its outbox exist.
+    SqliteConnection* connection();
+
+    std::string path_;
+    std::unique_ptr<SqliteConnection> connection_;
+};

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the teacher's class list, and the names a learner may have.
+#include "class/class_error.h"
+#include "class/csv_field.h"
+#include "class/learner_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LearnerList, ReadsLinesAsSpreadsheetsWriteThem)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Learner> learners;
+    };
+    const std::vector<Case> cases = {
+        {"logins alone", "s001\ns002\n", {{"s001", ""}, {"s002", ""}}},
+        {"with full names, CRLF, no last line break",
+         "s001,山田 太郎\r\ns002,鈴木 花子",
+         {{"s001", "山田 太郎"}, {"s002", "鈴木 花子"}}},
+        {"a header and a byte order mark", "\xEF\xBB\xBFLogin,Full name\ns001,A\n", {{"s001", "A"}}},
+        {"quoted fields", "\"s001\",\"Tanaka, \"\"Ken\"\"\"\n", {{"s001", "Tanaka, \"Ken\""}}},
+        {"blank lines, comments and empty columns", "# class 3A\n\ns001,A,,\n,,\n", {{"s001", "A"}}},
+        {"a login further down named login is a learner", "s001\nlogin\n", {{"s001", ""}, {"login", ""}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readLearnerList(c.text), c.learners) << c.what;
+}
+
+TEST(LearnerList, NamesTheLineOfTheFirstMistake)
+{
+    struct Case {
+        std::string text;
+        const char* saying;
+    };
+    const std::vector<Case> cases = {
+        {"s001\ns001\n", "line 2: \"s001\" is in the list twice"},
+        {"s001,A,extra\n", "line 1: expected login,full name but found 3 fields"},
+        {"s001\npg_monitor\n", "line 2: names starting with \"pg_\" are PostgreSQL's own"},
+        {"s001\n\n a\n", "line 3: the login name starts or ends with a space"},
+        {",Nameless\n", "line 1: the login name is empty"},
+        {std::string(64, 'x') + '\n', "line 1: the login name is longer than 63 bytes"},
+        {"s\x01x\n", "line 1: the login name holds a control character"},
+        {"s\xff\n", "line 1: the login name is not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        try {
+            readLearnerList(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ClassError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.saying)) << error.what();
+        }
+    }
+}
+
+TEST(LearnerList, FieldsAreQuotedOnlyWhenTheyMustBe)
+{
+    EXPECT_EQ(csvField("plain"), "plain");
+    EXPECT_EQ(csvField("a,b"), "\"a,b\"");
+    EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(csvField("two\nlines"), "\"two\nlines\"");
+}
+
+} // namespace
