@@ -8,6 +8,7 @@
 #include "main/module_path.h"
 #include "main/plivor_app.h"
 #include "toolkit/after_first_paint.h"
+#include "toolkit/button_accessibility.h"
 #include "toolkit/deferred_icon_style.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
@@ -27,6 +28,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
     look::installFonts();
     QApplication::setStyle(new DeferredIconStyle);
+    installButtonAccessibility();
     QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs(

@@ -3,6 +3,7 @@
 // environment says; a variable the caller set on purpose is kept. The user's
 // learning history and settings are never touched: the data and settings
 // folders are one of this run's own, removed at its end.
+#include "toolkit/button_accessibility.h"
 #include "toolkit/look.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     look::installFonts();
+    installButtonAccessibility();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(userFolders);

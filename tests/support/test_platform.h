@@ -140,3 +140,6 @@ std::string voiceOpenFailure(Sound& sound, const std::string& path);
 class QWidget;
 // Types text into a widget as key presses carrying that text (any script).
 void typeText(QWidget* widget, const QString& text);
+// Presses a button through its accessible Press action, as a screen reader or
+// an automation tool does; no events are let run.
+void pressAccessibly(QWidget* button);
