@@ -9,17 +9,30 @@
 
 namespace {
 
-// The caption as it reads: the '&' that marks the mnemonic left out and "&&"
-// read as one '&'.
-QString withoutMnemonicMark(QString caption)
+// Where the '&' marking the caption's mnemonic stands ("&&" is a plain '&'),
+// or -1.
+qsizetype mnemonicMark(const QString& caption)
 {
     for (qsizetype i = caption.indexOf(u'&'); i >= 0 && i + 1 < caption.size(); i = caption.indexOf(u'&', i + 2)) {
-        if (caption[i + 1] != u'&') {
-            caption.remove(i, 1);
-            break;
-        }
+        if (caption[i + 1] != u'&')
+            return i;
     }
+    return -1;
+}
+
+// The caption as it reads: the mnemonic's mark left out, "&&" read as '&'.
+QString withoutMnemonicMark(QString caption)
+{
+    if (const qsizetype mark = mnemonicMark(caption); mark >= 0)
+        caption.remove(mark, 1);
     return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The mnemonic as a reader says it: Alt and the marked character as written.
+QString mnemonicKey(const QString& caption)
+{
+    const qsizetype mark = mnemonicMark(caption);
+    return mark < 0 ? QString() : QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[mark + 1];
 }
 
 class AccessibleTButton : public QAccessibleWidget {
@@ -34,7 +47,7 @@ public:
                                                         : widget()->accessibleName();
         else if (t == QAccessible::Accelerator)
             read = button()->isDefault() ? QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)
-                                         : QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+                                         : mnemonicKey(button()->text());
         return read.isEmpty() ? QAccessibleWidget::text(t) : read;
     }
 
