@@ -76,7 +76,7 @@ public:
         if (!widget()->isEnabled())
             return;
         if (action == pressAction())
-            button()->click();
+            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }

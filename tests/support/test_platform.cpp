@@ -175,4 +175,5 @@ void pressAccessibly(QWidget* button)
 {
     QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
 }

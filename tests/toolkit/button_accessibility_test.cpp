@@ -130,7 +130,7 @@ TEST(TButtonAccessibility, ReadsTheCaptionWithoutItsMnemonicMark)
               QStringList{QStringLiteral("Alt+O")});
 }
 
-TEST(TButtonAccessibility, EveryPressClicksBeforeItReturns)
+TEST(TButtonAccessibility, EveryPressIsOneClickThatRunsRightAfterThePressReturns)
 {
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");
@@ -138,10 +138,13 @@ TEST(TButtonAccessibility, EveryPressClicksBeforeItReturns)
         button.setEnabled(enabled);
         int clicks = 0;
         QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&button)->actionInterface();
 
-        pressAccessibly(&button);
-        pressAccessibly(&button);
-        EXPECT_EQ(clicks, enabled ? 2 : 0) << "right after the presses";
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicks, 0) << "a button that opens a modal dialog must not hold up the press's reply";
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(clicks, enabled ? 2 : 0) << "once what the presses queued has run";
         QTest::qWait(200);
         EXPECT_EQ(clicks, enabled ? 2 : 0) << "and no click comes later";
     }
