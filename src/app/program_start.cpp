@@ -8,6 +8,7 @@
 #include "app/plivor_app.h"
 #include "history/history_places.h"
 #include "toolkit/after_first_paint.h"
+#include "toolkit/button_accessibility.h"
 #include "toolkit/deferred_icon_style.h"
 #include "toolkit/help_window.h"
 #include "toolkit/look.h"
@@ -27,6 +28,7 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
     look::installFonts();
     QApplication::setStyle(new DeferredIconStyle);
+    installButtonAccessibility();
     QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs(

@@ -210,31 +210,41 @@ TEST_F(EditorTest, TheFilesCountFollowsARecordChangedByEveryRoute)
         record[question::SentenceStart] = "";
         return record;
     };
+    // Every button clicked as a user clicks it, and pressed through its
+    // accessible action as a screen reader or an automation tool presses it,
+    // each step following the last at once.
+    const std::vector<std::pair<const char*, std::function<void(TButton*)>>> presses{
+        {"click", [](TButton* button) { button->click(); }},
+        {"accessible press", pressAccessibly},
+    };
     for (const Route& route : kRoutes) {
-        SCOPED_TRACE(route.name);
-        reopen(concat({{"Title"}, good("a"), bad("b"), good("c"), bad("d"), bad("e"), good("f")}));
-        editor.show();
-        editor.BitBtn4->click();
-        editor.BitBtn4->click();
-        route.enter(editor.Edit3, QStringLiteral("She has lived in Tokyo."));
-        editor.SpeedButton2->click();
-        route.enter(editor.Edit13, QStringLiteral("She /has /lived /in /Tokyo.|"));
-        test.random.draws = {0, 0};
-        editor.SpeedButton1->click();
-        editor.BitBtn5->click();
-        editor.BitBtn4->click();
-        editor.BitBtn8->click();
+        for (const auto& [pressName, press] : presses) {
+            SCOPED_TRACE(testing::Message() << route.name << ", " << pressName);
+            reopen(concat({{"Title"}, good("a"), bad("b"), good("c"), bad("d"), bad("e"), good("f")}));
+            editor.show();
+            press(editor.BitBtn4);
+            press(editor.BitBtn4);
+            route.enter(editor.Edit3, QStringLiteral("She has lived in Tokyo."));
+            press(editor.SpeedButton2);
+            route.enter(editor.Edit13, QStringLiteral("She /has /lived /in /Tokyo.|"));
+            test.random.draws = {0, 0};
+            press(editor.SpeedButton1);
+            press(editor.BitBtn5);
+            press(editor.BitBtn4);
+            press(editor.BitBtn8);
 
-        EXPECT_TRUE(editor.RecordVerdictLabel->text().startsWith(QStringLiteral("✗ ")));
-        EXPECT_EQ(editor.FileVerdictLabel->text().toStdString(), "この問題ファイルには解答できない問題が 4 問あります");
-        editor.editing().goToFirst();
-        std::vector<std::string> jumps;
-        for (int i = 0; i < 4; ++i) {
-            editor.NextUnanswerableButton->click();
-            jumps.push_back(editor.Label1->caption());
+            EXPECT_TRUE(editor.RecordVerdictLabel->text().startsWith(QStringLiteral("✗ ")));
+            EXPECT_EQ(editor.FileVerdictLabel->text().toStdString(),
+                      "この問題ファイルには解答できない問題が 4 問あります");
+            editor.editing().goToFirst();
+            std::vector<std::string> jumps;
+            for (int i = 0; i < 4; ++i) {
+                press(editor.NextUnanswerableButton);
+                jumps.push_back(editor.Label1->caption());
+            }
+            EXPECT_EQ(jumps, (std::vector<std::string>{"2", "3", "4", "5"}));
+            EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join('\n').toStdString();
+            EXPECT_TRUE(test.dialogs.unsavedQuestions.isEmpty()) << "nothing typed was left behind";
         }
-        EXPECT_EQ(jumps, (std::vector<std::string>{"2", "3", "4", "5"}));
-        EXPECT_TRUE(test.errors.texts.isEmpty()) << test.errors.texts.join('\n').toStdString();
-        EXPECT_TRUE(test.dialogs.unsavedQuestions.isEmpty()) << "nothing typed was left behind";
     }
 }

@@ -4,6 +4,7 @@
 // learning history, settings and password file are never touched: the data
 // and settings folders and the password file are this run's own, removed at
 // its end.
+#include "toolkit/button_accessibility.h"
 #include "toolkit/look.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     look::installFonts();
+    installButtonAccessibility();
     testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(userFolders);

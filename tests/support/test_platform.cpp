@@ -3,6 +3,7 @@
 
 #include "data/program_error.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -198,4 +199,11 @@ void typeText(QWidget* widget, const QString& text)
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &release);
+}
+
+void pressAccessibly(QWidget* button)
+{
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
 }

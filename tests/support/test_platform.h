@@ -152,3 +152,7 @@ std::string voiceOpenFailure(Sound& sound, const std::string& path);
 class QWidget;
 // Types text into a widget as key presses carrying that text (any script).
 void typeText(QWidget* widget, const QString& text);
+// Presses a button through its accessible Press action, as a screen reader or
+// an automation tool does, then lets run what the press queued, as the
+// accessibility bridge does before it hands over the tool's next request.
+void pressAccessibly(QWidget* button);
