@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_bench.h"
 
+#include "app/plivor_app.h"
 #include "bench_platform.h"
 #include "class/class_admin.h"
 #include "class/class_sender.h"
@@ -10,7 +11,6 @@
 #include "history/history_outbox.h"
 #include "history/history_store.h"
 #include "main/form1.h"
-#include "app/plivor_app.h"
 #include "support/learner_machine.h"
 #include "support/throwaway_cluster.h"
 #include "timing.h"

@@ -5,10 +5,10 @@
 #include "bench_platform.h"
 #include "history/history_store.h"
 #include "main/form1.h"
-#include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
 #include "timing.h"
 #include "toolkit/after_first_paint.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/t_menu_item.h"
 
 #include <QEventLoop>

@@ -8,11 +8,11 @@
 #include "data/program_error.h"
 #include "history/review_days.h"
 #include "history/review_drill.h"
-#include "progress/due_chart.h"
-#include "progress/percentage_chart.h"
 #include "progress/progress_window.h"
 #include "progress/retention_dialog.h"
 #include "toolkit/display_text.h"
+#include "toolkit/due_chart.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/platform.h"
 #include "toolkit/program_module.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/class_membership.h"
 #include "history/history_access.h"
 #include "history/history_places.h"
 #include "history/history_recorder.h"
-#include "app/class_membership.h"
 
 #include <QObject>
 #include <QPointer>

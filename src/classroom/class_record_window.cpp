@@ -3,8 +3,8 @@
 
 #include "class/learner_progress_csv.h"
 #include "data/durable_file.h"
-#include "progress/percentage_chart.h"
 #include "toolkit/display_text.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
 
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "class_record_window.h"
 
 #include "data/program_error.h"
-#include "progress/percentage_chart.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The due chart on Qt Charts, built into the chart module (due_chart.h).
 
-#include "due_chart.h"
+#include "toolkit/due_chart.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -2,7 +2,7 @@
 // The percentage chart on Qt Charts, built as the module the progress window
 // loads (percentage_chart.h).
 
-#include "percentage_chart.h"
+#include "toolkit/percentage_chart.h"
 
 #include <QChart>
 #include <QChartView>

@@ -9,9 +9,9 @@
 #include "history/history_access.h"
 #include "history/history_store.h"
 #include "history/review_days.h"
-#include "progress/due_chart.h"
-#include "progress/percentage_chart.h"
 #include "toolkit/display_text.h"
+#include "toolkit/due_chart.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 

@@ -3,10 +3,10 @@
 #include "progress_window.h"
 
 #include "data/program_error.h"
-#include "progress/due_chart.h"
-#include "progress/percentage_chart.h"
 #include "toolkit/display_text.h"
+#include "toolkit/due_chart.h"
 #include "toolkit/look.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 

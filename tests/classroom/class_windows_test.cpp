@@ -10,9 +10,9 @@
 #include "drill/drill.h"
 #include "main/form1.h"
 #include "program_in_class.h"
-#include "progress/percentage_chart.h"
 #include "support/records.h"
 #include "toolkit/display_text.h"
+#include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_menu_item.h"
 

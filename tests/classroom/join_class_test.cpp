@@ -37,6 +37,18 @@ protected:
         form().History1->performClick();
         return *program.app.history.window()->Sending;
     }
+
+    // Joined as learner a, two questions answered right while the server is down.
+    void answerTwoWhileTheServerIsDown()
+    {
+        joinAsLearner("a");
+        cluster.stop();
+        program.openNumbered(2);
+        for (int i = 0; i < 2; ++i) {
+            program.click(form().NEXT);
+            program.answerRight();
+        }
+    }
 };
 
 TEST_F(JoiningAClass, TheConnectionIsTriedBeforeAnythingIsKeptAndThePasswordGoesOnlyToPgpass)
@@ -85,13 +97,7 @@ TEST_F(JoiningAClass, EmptyFieldsAreNamedAndTheServerIsNotAsked)
 
 TEST_F(JoiningAClass, WhileTheServerIsDownTheProgressWindowSaysWhatWaitsAndWhy)
 {
-    joinAsLearner("a");
-    cluster.stop();
-    program.openNumbered(2);
-    for (int i = 0; i < 2; ++i) {
-        program.click(form().NEXT);
-        program.answerRight();
-    }
+    answerTwoWhileTheServerIsDown();
     EXPECT_TRUE(eventually([&] { return sendingLine().text().startsWith(QStringLiteral("送信待ち 2 件\n")); }))
         << sendingLine().text().toStdString();
     EXPECT_TRUE(sendingLine().text().contains(QStringLiteral("接続できません")));
@@ -103,13 +109,7 @@ TEST_F(JoiningAClass, WhileTheServerIsDownTheProgressWindowSaysWhatWaitsAndWhy)
 
 TEST_F(JoiningAClass, WhatWaitedWhenTheProgramEndedIsSentByTheNextOne)
 {
-    joinAsLearner("a");
-    cluster.stop();
-    program.openNumbered(2);
-    for (int i = 0; i < 2; ++i) {
-        program.click(form().NEXT);
-        program.answerRight();
-    }
+    answerTwoWhileTheServerIsDown();
 
     // The next run: another program on a copy of this one's settings and
     // history, so that only its own sending can empty its outbox.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_screenshots.h"
 
+#include "app/plivor_app.h"
 #include "class/class_admin.h"
 #include "class/class_publishing.h"
 #include "class/pg_connection.h"
@@ -9,7 +10,6 @@
 #include "data/cp932.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
-#include "app/plivor_app.h"
 #include "support/temp_folder.h"
 #include "support/throwaway_cluster.h"
 

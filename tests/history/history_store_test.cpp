@@ -133,7 +133,7 @@ TEST_F(HistoryStoreTest, AnOlderHistoryGainsTheOutboxAndKeepsItsAnswers)
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         SqliteConnection connection(path, true, 1000);
         migrateHistory(connection, path, older);
-        connection.execute("INSERT INTO files(id, path, last_used_at) VALUES(1, 'unit1.plv', 5);"
+        connection.execute("INSERT INTO files(id, path, last_used_at) VALUES(1, CAST('unit1.plv' AS BLOB), 5);"
                            "INSERT INTO records(id, file_id, lines, english, number) VALUES(1, 1, 'lines', 'Hi.', 1);"
                            "INSERT INTO answers(record_id, answered_at, record_number, right, answer, seconds) "
                            "VALUES(1, 5, 1, 1, 'Hi.', 2.0)");
