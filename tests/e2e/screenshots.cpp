@@ -225,6 +225,8 @@ int main(int argc, char** argv)
 
     form.History1->performClick();
     save(app.history.window(), out, QStringLiteral("progress"));
+    // Put away, so that it does not stand over the editor in the menu's picture.
+    app.history.window()->hide();
 
     saveImportPreview(folder.file("sample-list.txt"), out);
     saveWorksheetPage(folder.file("sample.plv"), out);
