@@ -120,9 +120,9 @@ bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, co
                    'unit.plv', n % 500 + 1, 'record ' || n % 500, 'Sentence number ' || n % 500 || ' is here.',
                    (n * 7 + length(l.name)) % 4 <> 0, '', 4.5
             FROM (SELECT name FROM plivor.learners ORDER BY name LIMIT 40) l, generate_series(0, 9999) n)");
-        // What autovacuum does on a school's server: the visibility map lets
-        // the counts read the indexes alone.
-        owner.run("VACUUM ANALYZE plivor.answers");
+        // What autovacuum does on a school's server, to the answers and to
+        // the totals their trigger keeps.
+        owner.run("VACUUM ANALYZE");
     });
     reportValue("teacher's window: 400,000 answers written and vacuumed", filling, "s");
 

@@ -9,8 +9,17 @@
 #include "class/class_sender.h"
 #include "class/pg_connection.h"
 #include "class/pgpass_file.h"
+#include "history/review_days.h"
+
+#include <chrono>
 
 namespace {
+
+int64_t millisecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 class LibpqClassLink : public ClassLink {
 public:
@@ -63,7 +72,7 @@ public:
     {
         return ask<ClassRecord>(connection, [&](PgConnection& server) {
             ClassRecord record;
-            record.learners = learnerProgress(server, timeZone);
+            record.learners = learnerProgress(server, timeZone, review_days::dayOf(millisecondsNow()));
             record.files = classFiles(server);
             if (!record.files.empty())
                 record.missed = classMostMissed(server, record.files.front(), ClassMissedRows);

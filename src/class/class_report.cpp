@@ -20,30 +20,33 @@ PgResult teachersQuery(PgConnection& server, const char* sql, const std::vector<
 
 } // namespace
 
-std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::string& timeZone)
+std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::string& timeZone, int64_t today)
 {
     const PgResult rows = teachersQuery(server, R"(
-        SELECT l.name, l.full_name, COALESCE(d.drills, 0), COALESCE(a.answers, 0), COALESCE(a.right_answers, 0),
-               COALESCE(to_char(GREATEST(a.last_at, d.last_at) AT TIME ZONE $1, 'YYYY-MM-DD HH24:MI'), '')
+        SELECT l.name, l.full_name, COALESCE(t.drills, 0), COALESCE(t.answers, 0), COALESCE(t.right_answers, 0),
+               COALESCE(to_char(GREATEST(t.last_answer_at, t.last_drill_at) AT TIME ZONE $1, 'YYYY-MM-DD HH24:MI'), ''),
+               (SELECT count(*) FILTER (WHERE r.due_on <= date '1970-01-01' + $2::integer)
+                FROM plivor.record_totals r WHERE r.learner = l.name AND r.due_on IS NOT NULL
+                HAVING count(*) > 0)
         FROM plivor.learners l
-        LEFT JOIN (SELECT learner, count(*) AS answers, count(*) FILTER (WHERE correct) AS right_answers,
-                          max(answered_at) AS last_at
-                   FROM plivor.answers GROUP BY learner) a ON a.learner = l.name
-        LEFT JOIN (SELECT learner, count(*) AS drills, max(ended_at) AS last_at
-                   FROM plivor.drills GROUP BY learner) d ON d.learner = l.name
+        LEFT JOIN plivor.learner_totals t ON t.learner = l.name
         ORDER BY l.name)",
-                                        {timeZone});
+                                        {timeZone, std::to_string(today)});
     std::vector<LearnerProgress> learners;
-    for (int row = 0; row < rows.rows(); ++row)
-        learners.push_back({rows.text(row, 0), rows.text(row, 1), rows.integer(row, 2), rows.integer(row, 3),
-                            rows.integer(row, 4), rows.text(row, 5)});
+    for (int row = 0; row < rows.rows(); ++row) {
+        LearnerProgress learner{rows.text(row, 0),    rows.text(row, 1), rows.integer(row, 2), rows.integer(row, 3),
+                                rows.integer(row, 4), rows.text(row, 5), std::nullopt};
+        if (!rows.isNull(row, 6))
+            learner.dueRecords = rows.integer(row, 6);
+        learners.push_back(std::move(learner));
+    }
     return learners;
 }
 
 std::vector<std::string> classFiles(PgConnection& server)
 {
-    const PgResult rows =
-        teachersQuery(server, "SELECT file FROM plivor.answers GROUP BY file ORDER BY max(answered_at) DESC, file", {});
+    const PgResult rows = teachersQuery(
+        server, "SELECT file FROM plivor.record_totals GROUP BY file ORDER BY max(last_at) DESC, file", {});
     std::vector<std::string> files;
     for (int row = 0; row < rows.rows(); ++row)
         files.push_back(rows.text(row, 0));
@@ -53,14 +56,13 @@ std::vector<std::string> classFiles(PgConnection& server)
 std::vector<ClassMissedRecord> classMostMissed(PgConnection& server, const std::string& file, int limit)
 {
     const PgResult rows = teachersQuery(server, R"(
-        SELECT record_number, english,
-               count(*) FILTER (WHERE NOT correct) AS wrong, count(*) AS asked,
-               count(DISTINCT learner) FILTER (WHERE NOT correct), count(DISTINCT learner)
-        FROM plivor.answers
+        SELECT record_number, english, sum(wrong) AS wrong, sum(asked) AS asked,
+               count(*) FILTER (WHERE wrong > 0), count(*)
+        FROM plivor.record_totals
         WHERE file = $1
         GROUP BY record_number, english
-        HAVING count(*) FILTER (WHERE NOT correct) > 0
-        ORDER BY wrong DESC, asked, max(answered_at) FILTER (WHERE NOT correct) DESC, record_number
+        HAVING sum(wrong) > 0
+        ORDER BY wrong DESC, asked, max(last_wrong_at) DESC, record_number
         LIMIT $2)",
                                         {file, std::to_string(limit)});
     std::vector<ClassMissedRecord> missed;
@@ -73,10 +75,10 @@ std::vector<ClassMissedRecord> classMostMissed(PgConnection& server, const std::
 std::vector<WeekResult> weeklyResults(PgConnection& server, const std::string& timeZone)
 {
     const PgResult rows = teachersQuery(server, R"(
-        SELECT (extract(epoch FROM date_trunc('week', answered_at AT TIME ZONE $1) AT TIME ZONE $1) * 1000)::bigint
+        SELECT (extract(epoch FROM date_trunc('week', quarter AT TIME ZONE $1) AT TIME ZONE $1) * 1000)::bigint
                    AS week,
-               count(*), count(*) FILTER (WHERE correct)
-        FROM plivor.answers
+               sum(answers), sum(right_answers)
+        FROM plivor.quarter_totals
         GROUP BY week
         ORDER BY week)",
                                         {timeZone});

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class PgConnection;
 
-// What the teacher's window shows, read from the class's server through a
-// few aggregate queries on its indexes; no answer row leaves the server.
+// What the teacher's window shows, read from the running totals the class's
+// server keeps as answers arrive; no answer row leaves the server.
 // Times are formatted by the server in the teacher's time zone. A login that
 // is not the teacher's gets the server's refusal (ClassError NotTeacher).
 
@@ -20,6 +21,10 @@ struct LearnerProgress {
     int64_t rightAnswers = 0;
     // "YYYY-MM-DD HH:MM", empty before the first answer.
     std::string lastActive;
+    // Records whose next review day has come, as the learner's schedule said
+    // when their answers were sent; nothing when none of the learner's
+    // answers came with a schedule.
+    std::optional<int64_t> dueRecords;
 
     bool operator==(const LearnerProgress&) const = default;
 };
@@ -46,8 +51,9 @@ struct WeekResult {
     bool operator==(const WeekResult&) const = default;
 };
 
-// Every learner of the class, removed ones too, by name.
-std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::string& timeZone);
+// Every learner of the class, removed ones too, by name; today is the
+// review day (days since 1970-01-01) the due records are counted on.
+std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::string& timeZone, int64_t today);
 // The question files answered in the class, the one answered last first.
 std::vector<std::string> classFiles(PgConnection& server);
 // The file's records answered wrongly, ordered as a learner's own table is:

@@ -19,11 +19,129 @@ const char* const ClassTable = R"(
         learners_role name NOT NULL);
 )";
 
+// Adds the answers of a relation (the new rows of a statement, or every row
+// when the totals are first made) to the running totals. Rows are taken in
+// key order, so that two senders never wait for each other crosswise.
+std::string addAnswersToTotals(const std::string& answers)
+{
+    return R"(
+        INSERT INTO plivor.learner_totals AS t(learner, answers, right_answers, last_answer_at)
+        SELECT learner, count(*), count(*) FILTER (WHERE correct), max(answered_at)
+        FROM )"
+           + answers + R"( GROUP BY learner ORDER BY learner
+        ON CONFLICT (learner) DO UPDATE SET
+            answers = t.answers + excluded.answers,
+            right_answers = t.right_answers + excluded.right_answers,
+            last_answer_at = GREATEST(t.last_answer_at, excluded.last_answer_at);
+        INSERT INTO plivor.record_totals AS t(file, record_number, english, learner, asked, wrong, last_at,
+                                              last_wrong_at, due_on)
+        SELECT file, record_number, english, learner, count(*), count(*) FILTER (WHERE NOT correct),
+               max(answered_at), max(answered_at) FILTER (WHERE NOT correct), max(due_on)
+        FROM )"
+           + answers + R"( GROUP BY file, record_number, english, learner
+        ORDER BY file, record_number, english, learner
+        ON CONFLICT (file, record_number, english, learner) DO UPDATE SET
+            asked = t.asked + excluded.asked,
+            wrong = t.wrong + excluded.wrong,
+            last_at = GREATEST(t.last_at, excluded.last_at),
+            last_wrong_at = GREATEST(t.last_wrong_at, excluded.last_wrong_at),
+            -- What was sent last is the learner's latest schedule.
+            due_on = COALESCE(excluded.due_on, t.due_on);
+        INSERT INTO plivor.quarter_totals AS t(quarter, answers, right_answers)
+        SELECT to_timestamp(floor(extract(epoch FROM answered_at) / 900) * 900) AS quarter,
+               count(*), count(*) FILTER (WHERE correct)
+        FROM )"
+           + answers + R"( GROUP BY quarter ORDER BY quarter
+        ON CONFLICT (quarter) DO UPDATE SET
+            answers = t.answers + excluded.answers,
+            right_answers = t.right_answers + excluded.right_answers;
+)";
+}
+
+std::string addDrillsToTotals(const std::string& drills)
+{
+    return R"(
+        INSERT INTO plivor.learner_totals AS t(learner, drills, last_drill_at)
+        SELECT learner, count(*), max(ended_at) FROM )"
+           + drills + R"( GROUP BY learner ORDER BY learner
+        ON CONFLICT (learner) DO UPDATE SET
+            drills = t.drills + excluded.drills,
+            last_drill_at = GREATEST(t.last_drill_at, excluded.last_drill_at);
+)";
+}
+
+// Running totals the teacher's window reads instead of every answer, kept by
+// triggers as rows arrive; learners cannot reach them but through their own
+// inserts. A learner's inserts touch only the rows of their own name in the
+// first two tables; the quarter-hours, from which weeks are counted in any
+// time zone, are the class's.
+std::string totalsScript()
+{
+    return R"(
+    -- The record's next review day on the learner's machine when the answer
+    -- was sent; null where the learner's program keeps no schedule for it.
+    ALTER TABLE plivor.answers ADD COLUMN due_on date;
+    CREATE TABLE plivor.learner_totals(
+        learner name PRIMARY KEY,
+        answers bigint NOT NULL DEFAULT 0,
+        right_answers bigint NOT NULL DEFAULT 0,
+        last_answer_at timestamptz,
+        drills bigint NOT NULL DEFAULT 0,
+        last_drill_at timestamptz);
+    CREATE TABLE plivor.record_totals(
+        file text NOT NULL,
+        record_number integer NOT NULL,
+        english text NOT NULL,
+        learner name NOT NULL,
+        asked bigint NOT NULL,
+        wrong bigint NOT NULL,
+        last_at timestamptz NOT NULL,
+        last_wrong_at timestamptz,
+        due_on date,
+        PRIMARY KEY (file, record_number, english, learner));
+    CREATE INDEX record_totals_of_learner ON plivor.record_totals(learner, due_on);
+    CREATE INDEX record_totals_by_time ON plivor.record_totals(file, last_at);
+    CREATE TABLE plivor.quarter_totals(
+        quarter timestamptz PRIMARY KEY,
+        answers bigint NOT NULL,
+        right_answers bigint NOT NULL);
+)" + addAnswersToTotals("plivor.answers")
+           + addDrillsToTotals("plivor.drills") + R"(
+    CREATE FUNCTION plivor.add_answers_to_totals() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+    BEGIN
+)" + addAnswersToTotals("new_answers")
+           + R"(
+        RETURN NULL;
+    END $f$;
+    CREATE FUNCTION plivor.add_drills_to_totals() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+    BEGIN
+)" + addDrillsToTotals("new_drills")
+           + R"(
+        RETURN NULL;
+    END $f$;
+    REVOKE ALL ON FUNCTION plivor.add_answers_to_totals(), plivor.add_drills_to_totals() FROM PUBLIC;
+    CREATE TRIGGER answers_counted AFTER INSERT ON plivor.answers REFERENCING NEW TABLE AS new_answers
+        FOR EACH STATEMENT EXECUTE FUNCTION plivor.add_answers_to_totals();
+    CREATE TRIGGER drills_counted AFTER INSERT ON plivor.drills REFERENCING NEW TABLE AS new_drills
+        FOR EACH STATEMENT EXECUTE FUNCTION plivor.add_drills_to_totals();
+    DO $$
+    DECLARE
+        teacher name;
+    BEGIN
+        SELECT teacher_role INTO teacher FROM plivor.class;
+        EXECUTE format('GRANT SELECT ON plivor.learner_totals, plivor.record_totals, plivor.quarter_totals TO %I',
+                       teacher);
+    END $$;
+)";
+}
+
 // Each step brings the class from the version before it to its own. The
 // role names are read from plivor.class and quoted by the server (%I).
 struct Step {
     int version;
-    const char* script;
+    std::string script;
 };
 
 const Step Steps[] = {
@@ -117,6 +235,7 @@ const Step Steps[] = {
                        teacher);
     END $$;
 )"},
+    {3, totalsScript()},
 };
 
 bool isMissingClass(const ClassError& error)

@@ -12,7 +12,7 @@ class PgConnection;
 namespace class_schema {
 
 // The version this program writes and reads.
-constexpr int Version = 2;
+constexpr int Version = 3;
 
 struct ClassRoles {
     std::string teacher;

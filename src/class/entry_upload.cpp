@@ -37,6 +37,8 @@ std::string insertStatement(const char* head, const std::vector<const char*>& co
 
 // The client's milliseconds since the epoch as the server's time.
 const char* const Moment = "to_timestamp(?::double precision / 1000)";
+// A review day (days since 1970-01-01) as the server's date.
+const char* const DueDay = "date '1970-01-01' + ?::integer";
 
 void uploadAnswers(PgConnection& server, const std::vector<const OutboxEntry*>& entries)
 {
@@ -49,13 +51,15 @@ void uploadAnswers(PgConnection& server, const std::vector<const OutboxEntry*>& 
                       {entry->clientId, std::to_string(answer.answeredAtMs), serverFileName(answer.file),
                        std::to_string(answer.recordNumber), serverTextFromCp932(joinRecordLines(answer.record)),
                        serverTextFromCp932(answer.english), answer.right ? "true" : "false",
-                       serverTextFromCp932(answer.answer), number(answer.seconds)});
+                       serverTextFromCp932(answer.answer), number(answer.seconds),
+                       entry->dueDay ? PgParam(std::to_string(*entry->dueDay)) : std::nullopt});
     }
-    server.run(insertStatement("INSERT INTO plivor.answers"
-                               "(id, answered_at, file, record_number, record, english, correct, answer, seconds)",
-                               {"?::uuid", Moment, "?", "?::integer", "?", "?", "?::boolean", "?", "?::float8"},
-                               entries.size()),
-               params);
+    server.run(
+        insertStatement("INSERT INTO plivor.answers"
+                        "(id, answered_at, file, record_number, record, english, correct, answer, seconds, due_on)",
+                        {"?::uuid", Moment, "?", "?::integer", "?", "?", "?::boolean", "?", "?::float8", DueDay},
+                        entries.size()),
+        params);
 }
 
 void uploadDrillEnds(PgConnection& server, const std::vector<const OutboxEntry*>& entries)

@@ -18,10 +18,11 @@ std::string percentText(int64_t part, int64_t whole)
 
 std::string learnerProgressCsv(const std::vector<LearnerProgress>& learners)
 {
-    std::string csv = "\xEF\xBB\xBFlogin,full name,drills,answers,right,% right,last active\r\n";
+    std::string csv = "\xEF\xBB\xBFlogin,full name,drills,answers,right,% right,last active,due for review\r\n";
     for (const LearnerProgress& learner : learners)
         csv += csvField(learner.name) + "," + csvField(learner.fullName) + "," + std::to_string(learner.drills) + ","
                + std::to_string(learner.answers) + "," + std::to_string(learner.rightAnswers) + ","
-               + percentText(learner.rightAnswers, learner.answers) + "," + learner.lastActive + "\r\n";
+               + percentText(learner.rightAnswers, learner.answers) + "," + learner.lastActive + ","
+               + (learner.dueRecords ? std::to_string(*learner.dueRecords) : std::string()) + "\r\n";
     return csv;
 }

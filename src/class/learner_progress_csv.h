@@ -8,5 +8,5 @@
 
 // The teacher's per-learner table as CSV for a spreadsheet: UTF-8 with a byte
 // order mark (so a spreadsheet reads the Japanese names), a header line, CRLF
-// line ends.
+// line ends. A learner without a review schedule has an empty last column.
 std::string learnerProgressCsv(const std::vector<LearnerProgress>& learners);

@@ -79,6 +79,10 @@ void TClassRecordWindow::fillLearners()
         percent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         LearnerTable->setItem(row, 4, percent);
         LearnerTable->setItem(row, 5, new QTableWidgetItem(QString::fromStdString(learner.lastActive)));
+        // A dash where no schedule came with the learner's answers.
+        auto* due = learner.dueRecords ? numberItem(*learner.dueRecords) : new QTableWidgetItem(QStringLiteral("—"));
+        due->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LearnerTable->setItem(row, 6, due);
     }
 }
 

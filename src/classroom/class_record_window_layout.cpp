@@ -55,10 +55,11 @@ void TClassRecordWindow::createControls(const ChartMaker& makeChart)
     Message->hide();
     layout->addWidget(Message);
 
-    LearnerTable = table(client(),
-                         {QStringLiteral("名前"), QStringLiteral("氏名"), QStringLiteral("練習"),
-                          QStringLiteral("解答"), QStringLiteral("正解率"), QStringLiteral("最後の練習")},
-                         1, QStringLiteral("学習者"));
+    LearnerTable =
+        table(client(),
+              {QStringLiteral("名前"), QStringLiteral("氏名"), QStringLiteral("練習"), QStringLiteral("解答"),
+               QStringLiteral("正解率"), QStringLiteral("最後の練習"), QStringLiteral("復習待ち")},
+              1, QStringLiteral("学習者"));
     auto* learnerRow = new QHBoxLayout;
     learnerRow->addWidget(buddyLabel(client(), QStringLiteral("学習者(&L)"), LearnerTable));
     learnerRow->addStretch(1);

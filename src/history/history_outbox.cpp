@@ -59,17 +59,20 @@ std::vector<OutboxEntry> HistoryOutbox::oldest(int limit)
     SqliteStatement query(*history, R"(
         SELECT o.id, o.client_id, f.path, o.answer_id IS NOT NULL,
                a.answered_at, a.record_number, r.lines, r.english, a.right, a.answer, a.seconds,
-               d.ended_at, d.asked, d.right, d.percent
+               d.ended_at, d.asked, d.right, d.percent, s.due_day
         FROM outbox o
         LEFT JOIN answers a ON a.id = o.answer_id
         LEFT JOIN records r ON r.id = a.record_id
+        LEFT JOIN review_states s ON s.record_id = a.record_id
         LEFT JOIN drills d ON d.id = o.drill_id
         JOIN files f ON f.id = COALESCE(r.file_id, d.file_id)
         ORDER BY o.id
         LIMIT ?1)");
     query.bind(1, static_cast<int64_t>(limit));
     while (query.step()) {
-        OutboxEntry entry{query.integer(0), query.bytes(1), {}};
+        OutboxEntry entry{query.integer(0), query.bytes(1), {}, {}};
+        if (!query.isNull(15))
+            entry.dueDay = query.integer(15);
         const std::string file = query.bytes(2);
         if (query.integer(3))
             entry.event = AnsweredQuestion{query.integer(4),

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,10 @@ struct OutboxEntry {
     // The row's id on the server, made when it was queued: 32 hexadecimal digits.
     std::string clientId;
     std::variant<AnsweredQuestion, EndedDrill> event;
+    // For an answer: its record's next review day as the learner's schedule
+    // has it when the entry is read (days since 1970-01-01), so the class sees
+    // what is due; nothing where the history keeps no schedule for it.
+    std::optional<int64_t> dueDay;
 };
 
 // The outbox's table in the history file; the history's schema makes it.

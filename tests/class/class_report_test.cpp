@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's numbers for a scripted class of three learners, read from
-// the server's aggregates, and the grade book's CSV.
+// the totals the server keeps as answers arrive, and the grade book's CSV.
 #include "class/class_error.h"
 #include "class/class_report.h"
+#include "class/class_schema.h"
 #include "class/learner_progress_csv.h"
 #include "class_fixture.h"
 
 namespace {
 
 const std::string Tokyo = "Asia/Tokyo";
+// 2026-12-16 as a review day (days since 1970-01-01).
+constexpr int64_t December16 = 20803;
 
 class ClassReport : public ClassTest {
 protected:
     ClassReport()
     {
         addLearners({"a", "b", "c"});
-        // Two weeks of December 2026, Tokyo time; c never practised.
-        answer("a", "2026-12-08 10:00", "unit1.plv", 1, true);
-        answer("a", "2026-12-08 10:01", "unit1.plv", 2, false);
-        answer("a", "2026-12-15 09:00", "unit1.plv", 2, true);
+        // Two weeks of December 2026, Tokyo time; c never practised. a's
+        // program sends its review schedule: record 1 is due since the 10th,
+        // record 2 was due on the 9th, then put off to the 30th. b's
+        // answers come without one.
+        answer("a", "2026-12-08 10:00", "unit1.plv", 1, true, "2026-12-10");
+        answer("a", "2026-12-08 10:01", "unit1.plv", 2, false, "2026-12-09");
+        answer("a", "2026-12-15 09:00", "unit1.plv", 2, true, "2026-12-30");
         drillEnd("a", "2026-12-15 09:05");
         answer("b", "2026-12-09 11:00", "unit1.plv", 2, false);
         answer("b", "2026-12-09 11:01", "unit1.plv", 3, false);
@@ -29,12 +35,13 @@ protected:
     }
 
     // Sent as the learner sends it: under the learner's own login.
-    void answer(const std::string& who, const std::string& tokyoTime, const std::string& file, int record, bool right)
+    void answer(const std::string& who, const std::string& tokyoTime, const std::string& file, int record, bool right,
+                PgParam dueOn = std::nullopt)
     {
         asLearner(who).run("INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, correct, "
-                           "answer, seconds) VALUES (gen_random_uuid(), ($1 || ' Asia/Tokyo')::timestamptz, $2, "
-                           "$3::integer, 'record ' || $3, 'Sentence ' || $3 || '.', $4::boolean, '', 2)",
-                           {tokyoTime, file, std::to_string(record), right ? "true" : "false"});
+                           "answer, seconds, due_on) VALUES (gen_random_uuid(), ($1 || ' Asia/Tokyo')::timestamptz, "
+                           "$2, $3::integer, 'record ' || $3, 'Sentence ' || $3 || '.', $4::boolean, '', 2, $5::date)",
+                           {tokyoTime, file, std::to_string(record), right ? "true" : "false", dueOn});
     }
     void drillEnd(const std::string& who, const std::string& tokyoTime)
     {
@@ -48,10 +55,12 @@ protected:
 
 TEST_F(ClassReport, PerLearner)
 {
-    EXPECT_EQ(learnerProgress(teacher, Tokyo),
-              (std::vector<LearnerProgress>{{learner("a"), "Learner a", 1, 3, 2, "2026-12-15 09:05"},
-                                            {learner("b"), "Learner b", 2, 4, 1, "2026-12-16 08:10"},
-                                            {learner("c"), "Learner c", 0, 0, 0, ""}}));
+    EXPECT_EQ(learnerProgress(teacher, Tokyo, December16),
+              (std::vector<LearnerProgress>{{learner("a"), "Learner a", 1, 3, 2, "2026-12-15 09:05", 1},
+                                            {learner("b"), "Learner b", 2, 4, 1, "2026-12-16 08:10", std::nullopt},
+                                            {learner("c"), "Learner c", 0, 0, 0, "", std::nullopt}}));
+    // On the 30th both of a's records are due.
+    EXPECT_EQ(learnerProgress(teacher, Tokyo, December16 + 14).front().dueRecords, 2);
 }
 
 TEST_F(ClassReport, PerRecordOrderedAsALearnersOwnTableWithTheShareOfLearnersWhoMissedIt)
@@ -72,23 +81,84 @@ TEST_F(ClassReport, PerWeekFromMondayInTheTeachersTimeZone)
 
 TEST_F(ClassReport, TheGradeBooksCsv)
 {
-    EXPECT_EQ(learnerProgressCsv(learnerProgress(teacher, Tokyo)),
-              "\xEF\xBB\xBFlogin,full name,drills,answers,right,% right,last active\r\n" + learner("a")
-                  + ",Learner a,1,3,2,66.7,2026-12-15 09:05\r\n" + learner("b")
-                  + ",Learner b,2,4,1,25.0,2026-12-16 08:10\r\n" + learner("c") + ",Learner c,0,0,0,,\r\n");
+    EXPECT_EQ(learnerProgressCsv(learnerProgress(teacher, Tokyo, December16)),
+              "\xEF\xBB\xBFlogin,full name,drills,answers,right,% right,last active,due for review\r\n" + learner("a")
+                  + ",Learner a,1,3,2,66.7,2026-12-15 09:05,1\r\n" + learner("b")
+                  + ",Learner b,2,4,1,25.0,2026-12-16 08:10,\r\n" + learner("c") + ",Learner c,0,0,0,,,\r\n");
 }
 
 TEST_F(ClassReport, ALearnersLoginIsRefusedTheClassAndSeesOnlyItsOwnRows)
 {
     PgConnection b = asLearner("b");
     try {
-        learnerProgress(b, Tokyo);
+        learnerProgress(b, Tokyo, December16);
         ADD_FAILURE() << "a learner read the class";
     } catch (const ClassError& error) {
         EXPECT_EQ(error.kind(), ClassError::Kind::NotTeacher) << error.what();
         EXPECT_NE(learnerWords(error).find("先生だけ"), std::string::npos);
     }
-    EXPECT_EQ(weeklyResults(b, Tokyo), (std::vector<WeekResult>{{1'796'569'200'000, 2, 0}, {1'797'174'000'000, 2, 1}}));
+    EXPECT_THROW(weeklyResults(b, Tokyo), ClassError);
+    EXPECT_THROW(classFiles(b), ClassError);
+    EXPECT_EQ(b.run("SELECT count(*) FROM plivor.answers").integer(0, 0), 4);
+}
+
+TEST_F(ClassReport, ALearnerCannotWriteTheTotalsButThroughTheirOwnAnswers)
+{
+    PgConnection a = asLearner("a");
+    for (const char* write : {"INSERT INTO plivor.learner_totals(learner, answers) VALUES (session_user, 1000)",
+                              "UPDATE plivor.record_totals SET wrong = 0",
+                              "INSERT INTO plivor.quarter_totals VALUES (now(), 1000, 1000)"}) {
+        try {
+            a.run(write);
+            ADD_FAILURE() << "a learner changed the totals: " << write;
+        } catch (const ClassError& error) {
+            EXPECT_EQ(error.sqlState(), "42501") << write;
+        }
+    }
+}
+
+TEST_F(ClassReport, AnAnswerSentAgainIsCountedOnce)
+{
+    const std::string sameRow = "INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, "
+                                "correct, answer, seconds) VALUES ('6f9619ff-8b86-d011-b42d-00c04fc964ff', "
+                                "'2026-12-16 09:00+09', 'unit1.plv', 1, 'record 1', 'Sentence 1.', false, '', 2) "
+                                "ON CONFLICT DO NOTHING";
+    PgConnection c = asLearner("c");
+    c.run(sameRow);
+    c.run(sameRow);
+    const LearnerProgress counted = learnerProgress(teacher, Tokyo, December16).back();
+    EXPECT_EQ(counted.answers, 1);
+    EXPECT_EQ(classMostMissed(teacher, "unit1.plv", 100).back(), (ClassMissedRecord{1, "Sentence 1.", 1, 2, 1, 2}));
+    EXPECT_EQ(weeklyResults(teacher, Tokyo).back(), (WeekResult{1'797'174'000'000, 4, 2}));
+}
+
+TEST_F(ClassReport, AnOlderClassGainsTotalsOfTheAnswersItHeldAndKeepsThemAfterwards)
+{
+    PgConnection server(cluster.makeSchoolDatabase(database + "_older"));
+    class_schema::upgrade(server, roles, class_schema::Version - 1);
+    server.runScript(R"(
+        INSERT INTO plivor.learners(name, full_name) VALUES ('x', 'X');
+        INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
+                                   seconds)
+        VALUES ('x', gen_random_uuid(), '2026-12-08 10:00+09', 'unit1.plv', 2, 'r', 'Sentence 2.', false, '', 2),
+               ('x', gen_random_uuid(), '2026-12-15 10:00+09', 'unit1.plv', 2, 'r', 'Sentence 2.', true, '', 2);
+        INSERT INTO plivor.drills(learner, id, ended_at, file, asked, correct, percent)
+        VALUES ('x', gen_random_uuid(), '2026-12-15 10:05+09', 'unit1.plv', 2, 1, 50);
+    )");
+    class_schema::upgrade(server, roles);
+
+    EXPECT_EQ(learnerProgress(server, Tokyo, December16),
+              (std::vector<LearnerProgress>{{"x", "X", 1, 2, 1, "2026-12-15 10:05", std::nullopt}}));
+    EXPECT_EQ(classMostMissed(server, "unit1.plv", 100),
+              (std::vector<ClassMissedRecord>{{2, "Sentence 2.", 1, 2, 1, 1}}));
+    EXPECT_EQ(weeklyResults(server, Tokyo),
+              (std::vector<WeekResult>{{1'796'569'200'000, 1, 0}, {1'797'174'000'000, 1, 1}}));
+
+    server.run("INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, "
+               "answer, seconds, due_on) VALUES ('x', gen_random_uuid(), '2026-12-16 10:00+09', 'unit1.plv', 2, 'r', "
+               "'Sentence 2.', false, '', 2, '2026-12-16')");
+    EXPECT_EQ(learnerProgress(server, Tokyo, December16),
+              (std::vector<LearnerProgress>{{"x", "X", 1, 3, 1, "2026-12-16 10:00", 1}}));
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(ClassSending, EveryFieldArrivesAsTheLearnerAnswered)
     ASSERT_TRUE(eventually([&] { return waiting() == 0 && onServer("plivor.drills") == 1; }));
     PgConnection teacher = asTeacher();
     const PgResult row = teacher.run("SELECT learner, file, record_number, english, answer, correct, seconds, "
-                                     "(extract(epoch FROM answered_at) * 1000)::bigint, record FROM plivor.answers");
+                                     "(extract(epoch FROM answered_at) * 1000)::bigint, record, "
+                                     "due_on - date '1970-01-01' FROM plivor.answers");
     ASSERT_EQ(row.rows(), 1);
     EXPECT_EQ(row.text(0, 0), learner("a"));
     EXPECT_EQ(row.text(0, 1), "unit1.plv");
@@ -145,6 +146,10 @@ TEST_F(ClassSending, EveryFieldArrivesAsTheLearnerAnswered)
     EXPECT_EQ(row.text(0, 6), "2.25");
     EXPECT_EQ(row.text(0, 7), std::to_string(answer.answeredAtMs));
     EXPECT_EQ(row.text(0, 8), "record 7\nSentence 7 is here.");
+    // The record's next review as the learner's schedule has it.
+    const std::optional<int64_t> due = store.mostMissed(answer.file, 1).at(0).dueDay;
+    ASSERT_TRUE(due.has_value());
+    EXPECT_EQ(row.integer(0, 9), *due);
     const PgResult drill = teacher.run("SELECT file, asked, correct, percent FROM plivor.drills");
     EXPECT_EQ(drill.text(0, 0) + " " + drill.text(0, 1) + " " + drill.text(0, 2) + " " + drill.text(0, 3),
               "unit1.plv 10 7 70");

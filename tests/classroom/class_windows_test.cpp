@@ -8,6 +8,7 @@
 #include "classroom/class_files_dialog.h"
 #include "classroom/class_record_window.h"
 #include "drill/drill.h"
+#include "history/review_days.h"
 #include "main/form1.h"
 #include "program_in_class.h"
 #include "support/records.h"
@@ -17,6 +18,7 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -87,18 +89,21 @@ protected:
     TeachersWindow()
     {
         addLearners({"a", "b"});
-        answer("a", "unit1.plv", 1, true);
-        answer("a", "unit1.plv", 2, false);
+        // a's program sends its review schedule (record 1 due yesterday,
+        // record 2 tomorrow); b's answers come without one.
+        const int64_t today = review_days::dayOf(QDateTime::currentMSecsSinceEpoch());
+        answer("a", "unit1.plv", 1, true, std::to_string(today - 1));
+        answer("a", "unit1.plv", 2, false, std::to_string(today + 1));
         answer("b", "unit1.plv", 2, false);
         answer("b", "unit2.plv", 1, true);
     }
 
-    void answer(const std::string& who, const std::string& file, int record, bool right)
+    void answer(const std::string& who, const std::string& file, int record, bool right, PgParam dueDay = std::nullopt)
     {
         asLearner(who).run("INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, correct, "
-                           "answer, seconds) VALUES (gen_random_uuid(), now(), $1, $2::integer, 'record', "
-                           "'Sentence ' || $2 || '.', $3::boolean, '', 2)",
-                           {file, std::to_string(record), right ? "true" : "false"});
+                           "answer, seconds, due_on) VALUES (gen_random_uuid(), now(), $1, $2::integer, 'record', "
+                           "'Sentence ' || $2 || '.', $3::boolean, '', 2, date '1970-01-01' + $4::integer)",
+                           {file, std::to_string(record), right ? "true" : "false", dueDay});
     }
 
     TClassRecordWindow& window() { return *program.app.history.classRecordWindow(); }
@@ -121,7 +126,9 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     EXPECT_EQ(cell(window().LearnerTable, 0, 0), learner("a"));
     EXPECT_EQ(cell(window().LearnerTable, 0, 3), "2");
     EXPECT_EQ(cell(window().LearnerTable, 0, 4), "50.0 %");
+    EXPECT_EQ(cell(window().LearnerTable, 0, 6), "1") << "records due for review";
     EXPECT_EQ(cell(window().LearnerTable, 1, 1), "Learner b");
+    EXPECT_EQ(cell(window().LearnerTable, 1, 6), "—") << "no schedule came with b's answers";
     EXPECT_EQ(window().FileBox->count(), 2);
     EXPECT_EQ(window().FileBox->currentText(), QStringLiteral("unit2.plv")) << "the file answered last first";
     EXPECT_EQ(window().MissedTable->rowCount(), 0) << "unit2.plv was never missed";
@@ -140,7 +147,8 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     program.click(window().ExportButton);
     PgConnection teacher = asTeacher();
     EXPECT_EQ(readBytes(folder.file("grades.csv")),
-              learnerProgressCsv(learnerProgress(teacher, QTimeZone::systemTimeZoneId().toStdString())));
+              learnerProgressCsv(learnerProgress(teacher, QTimeZone::systemTimeZoneId().toStdString(),
+                                                 review_days::dayOf(QDateTime::currentMSecsSinceEpoch()))));
     EXPECT_TRUE(readBytes(folder.file("grades.csv")).starts_with("\xEF\xBB\xBFlogin,"));
 }
 

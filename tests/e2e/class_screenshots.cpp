@@ -61,12 +61,13 @@ void saveClassWindows(PlivorApp& app, const std::string& sampleFile, const QStri
     PgConnection(cluster.superuser("class3a"))
         .run(R"(
             INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct,
-                                       answer, seconds)
+                                       answer, seconds, due_on)
             SELECT l.name, gen_random_uuid(),
                    '2026-11-02 09:00 Asia/Tokyo'::timestamptz + (w * 7 + n % 5) * interval '1 day'
                        + n * interval '2 minutes',
                    'sample.plv', n % 25 + 1, 'record', ($1::text[])[n % 25 + 1],
-                   (n * 7 + w * 3 + length(l.full_name) * i) % 10 < 3 + w + i AND n % 25 NOT IN (4, 11, 17), '', 6
+                   (n * 7 + w * 3 + length(l.full_name) * i) % 10 < 3 + w + i AND n % 25 NOT IN (4, 11, 17), '', 6,
+                   current_date + (n * i) % 29 - 7
             FROM (SELECT name, full_name, row_number() OVER (ORDER BY name)::int AS i FROM plivor.learners) l,
                  generate_series(0, 5) w, generate_series(0, 49) n)",
              {englishArray(sampleFile)});
