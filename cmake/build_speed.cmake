@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What makes the tree build fast: ccache when the machine has it, and the
-# headers every window and every test includes compiled once per build.
+# What makes the tree build fast: ccache and LLVM's linker when the machine
+# has them, and the headers every window and every test includes compiled
+# once per build.
 
 # ccache, unless a launcher was chosen. The base folder makes the paths it
 # hashes relative, so that two checkouts of the tree share their objects;
@@ -14,6 +15,13 @@ if(PLIVOR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
   endif()
+endif()
+
+# lld links the test programs, each carrying the libraries of the windows and
+# their debug information, several times faster than the default linker.
+find_program(PLIVOR_LLD ld.lld)
+if(PLIVOR_LLD AND NOT CMAKE_CXX_FLAGS MATCHES "-fuse-ld=")
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # The Qt headers of the windows, compiled once in the toolkit and reused by
