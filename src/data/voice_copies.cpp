@@ -81,12 +81,19 @@ std::string bringVoice(const std::string& name, const std::string& sourceFile, c
 
 void bringAlong(LineList& questions, const std::string& sourceFile, const std::string& targetFile)
 {
+    bringAlong(
+        questions, [&sourceFile](int) { return sourceFile; }, targetFile);
+}
+
+void bringAlong(LineList& questions, const std::function<std::string(int record)>& sourceOf,
+                const std::string& targetFile)
+{
     for (int record = 0; record < question::quizRecordCount(questions.count()); ++record) {
         const int line = question::lineOf(record, question::Japanese);
         const question::JapaneseCut cut = question::cutJapanese(questions.get(line));
         if (!cut.hasVoice() || cut.voiceFile.starts_with('/'))
             continue;
-        const std::string name = bringVoice(cut.voiceFile, sourceFile, targetFile);
+        const std::string name = bringVoice(cut.voiceFile, sourceOf(record), targetFile);
         if (name == cut.voiceFile)
             continue;
         const std::optional<std::string> renamed = voice_names::withVoiceName(cut.japaneseText, name);

@@ -3,6 +3,7 @@
 
 #include "line_list.h"
 
+#include <functional>
 #include <string>
 
 // Records of one question file written into a new question file elsewhere
@@ -18,5 +19,9 @@ namespace voice_copies {
 // beside the source stay as they are. Every copy is durable (durable_file.h).
 // Throws "ファイル %s を作成できません" when a copy cannot be written.
 void bringAlong(LineList& questions, const std::string& sourceFile, const std::string& targetFile);
+// The same for records that come from several question files: sourceOf
+// gives the file of each record (numbered from 0).
+void bringAlong(LineList& questions, const std::function<std::string(int record)>& sourceOf,
+                const std::string& targetFile);
 
 } // namespace voice_copies

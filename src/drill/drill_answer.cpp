@@ -116,7 +116,7 @@ void Drill::judgeAnswer()
         results_.appendToLog(log_entries::wrongAnswerCorrection(english_));
         // The record of the question on screen, also when it has already been
         // moved to the end of the list by an earlier completion.
-        results_.addWrongAnswer(posedRecord_);
+        results_.addWrongAnswer(posedRecord_, posedRecordFile_);
     }
     scorePercentage();
     setAttemptOpen(false);

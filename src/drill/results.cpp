@@ -4,6 +4,7 @@
 #include "data/cp932.h"
 #include "data/folders.h"
 #include "data/program_error.h"
+#include "data/voice_copies.h"
 
 namespace {
 
@@ -60,10 +61,11 @@ void Results::refuseLogEdit(std::string reason)
     unwritableEdit_ = std::move(reason);
 }
 
-void Results::addWrongAnswer(const std::vector<std::string>& record)
+void Results::addWrongAnswer(const std::vector<std::string>& record, const std::string& sourceFile)
 {
     for (const std::string& line : record)
         wrongAnswers_.append(line);
+    wrongAnswerSources_.push_back(sourceFile);
     changed();
 }
 
@@ -101,6 +103,7 @@ LineList Results::readWrongAnswerFile() const
 void Results::startWrongAnswersAfresh()
 {
     wrongAnswers_ = LineList({std::string(RetriedWrongAnswersTitle)});
+    wrongAnswerSources_.clear();
     ++wrongAnswersRevision_;
     changed();
     writeWrongAnswerFile();
@@ -108,7 +111,17 @@ void Results::startWrongAnswersAfresh()
 
 void Results::saveWrongAnswers(const std::string& path) const
 {
-    wrongAnswers_.saveToFile(path);
+    // The voices come along, each from beside the file its record came from.
+    LineList saved = wrongAnswers_;
+    voice_copies::bringAlong(
+        saved,
+        [this](int record) {
+            return static_cast<size_t>(record) < wrongAnswerSources_.size()
+                       ? wrongAnswerSources_[static_cast<size_t>(record)]
+                       : std::string();
+        },
+        path);
+    saved.saveToFile(path);
 }
 
 void Results::setOnChange(std::function<void()> onChange)

@@ -57,7 +57,8 @@ public:
     // --- The wrong-answer list: a question file of the records answered wrongly.
     const LineList& wrongAnswers() const { return wrongAnswers_; }
     int wrongAnswersRevision() const { return wrongAnswersRevision_; }
-    void addWrongAnswer(const std::vector<std::string>& record);
+    // A record answered wrongly, with the question file it comes from.
+    void addWrongAnswer(const std::vector<std::string>& record, const std::string& sourceFile);
     bool holdsWrongAnswer() const;
     // Whether the results window offers the retry and the saving of the list;
     // set at the end of every drill.
@@ -73,6 +74,8 @@ public:
     // The retry has taken the records: the list starts again under its retry
     // title, and "dame.txt" holds only that title until the next drill ends.
     void startWrongAnswersAfresh();
+    // Writes the list as a question file, the voices its records name copied
+    // beside it (each from beside the file its record came from).
     void saveWrongAnswers(const std::string& path) const;
 
     // Runs after every change the program makes, for the window that shows the results.
@@ -88,6 +91,8 @@ private:
     int logRevision_ = 0;
     std::optional<std::string> unwritableEdit_;
     LineList wrongAnswers_;
+    // The question file of each record of the list, in its order.
+    std::vector<std::string> wrongAnswerSources_;
     int wrongAnswersRevision_ = 0;
     bool retryOffered_ = false;
     std::string spareFolder_;

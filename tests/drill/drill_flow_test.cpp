@@ -4,7 +4,9 @@
 
 #include "drill_fixture.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -327,6 +329,21 @@ TEST_F(DrillRules, ARetryAlwaysStartsWithNextAndPutsAwayAQuestionOfAnotherFile)
     drill.next();
     EXPECT_EQ(drill.fileName(), "file.plv");
     EXPECT_EQ(drill.questionList().count(), 1 + 3 * 11) << "the records' file is back";
+}
+
+TEST_F(DrillRules, WrongAnswersSavedElsewhereBringTheirVoicesAlong)
+{
+    std::filesystem::create_directories("unit");
+    std::ofstream("unit/v.wav", std::ios::binary) << "voice";
+    Record record = numberedRecord(1);
+    record.japanese += "/v.wav";
+    open({record}, "unit/q.plv");
+    drill.next();
+    answerWrong();
+
+    results.saveWrongAnswers("wrong.plv");
+    std::ifstream copy("v.wav", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "voice");
 }
 
 TEST_F(DrillRules, TheVoiceOfAQuestion)

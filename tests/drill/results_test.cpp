@@ -76,7 +76,7 @@ TEST_F(ResultsTest, TheEndOfADrillOffersTheRetryOnlyWithARecordAndAlwaysWritesDa
     EXPECT_FALSE(results.retryOffered());
     EXPECT_EQ(fileBytes("dame.txt"), "Memo2\r\n");
 
-    results.addWrongAnswer(numberedRecord(1).lines());
+    results.addWrongAnswer(numberedRecord(1).lines(), "unit.plv");
     results.closeDrill();
     EXPECT_TRUE(results.retryOffered());
     EXPECT_EQ(results.readWrongAnswerFile().count(), 12);
@@ -85,6 +85,32 @@ TEST_F(ResultsTest, TheEndOfADrillOffersTheRetryOnlyWithARecordAndAlwaysWritesDa
     EXPECT_EQ(results.wrongAnswers().toVector(), Lines{"Yarinaoshi"});
     EXPECT_EQ(fileBytes("dame.txt"), "Yarinaoshi\r\n");
     EXPECT_TRUE(results.retryOffered());
+}
+
+TEST_F(ResultsTest, SavedWrongAnswersKeepTheVoicesOfEveryFileTheyCameFrom)
+{
+    // Two files (as in a review) whose voices share a name but not a sound.
+    std::filesystem::create_directories(folder.file("unit1"));
+    std::filesystem::create_directories(folder.file("unit2"));
+    std::ofstream(folder.file("unit1/q01.wav"), std::ios::binary) << "voice of unit 1";
+    std::ofstream(folder.file("unit2/q01.wav"), std::ios::binary) << "voice of unit 2";
+    Record first = numberedRecord(1);
+    first.japanese += "/q01.wav";
+    Record second = numberedRecord(2);
+    second.japanese += "/q01.wav";
+    results.addWrongAnswer(first.lines(), folder.file("unit1/unit1.plv"));
+    results.addWrongAnswer(second.lines(), folder.file("unit2/unit2.plv"));
+    std::filesystem::create_directories(folder.file("saved"));
+
+    results.saveWrongAnswers(folder.file("saved/wrong.plv"));
+
+    EXPECT_EQ(fileBytes(folder.file("saved/q01.wav")), "voice of unit 1");
+    EXPECT_EQ(fileBytes(folder.file("saved/q01_2.wav")), "voice of unit 2");
+    LineList saved;
+    saved.loadFromFile(folder.file("saved/wrong.plv"));
+    EXPECT_EQ(saved.get(1), first.japanese);
+    EXPECT_EQ(saved.get(12), numberedRecord(2).japanese + "/q01_2.wav");
+    EXPECT_EQ(results.wrongAnswers().get(12), second.japanese) << "the list itself is unchanged";
 }
 
 TEST_F(ResultsTest, ARetryWithoutDameTxtFailsWithTheOpenError)

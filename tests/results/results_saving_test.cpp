@@ -51,7 +51,7 @@ TEST_F(ResultsSavingTest, SavesWhatTheBoxHoldsUnderTheNameAsTyped)
     app.results.appendToLog({"2026/12/15  13:14:15", ""});
     form2.Memo1->moveCursor(QTextCursor::End);
     typeText(form2.Memo1, QStringLiteral("よし"));
-    app.results.addWrongAnswer({"\x8c\x8b\x89\xca/voice.wav", "I am a boy."});
+    app.results.addWrongAnswer({"\x8c\x8b\x89\xca/voice.wav", "I am a boy."}, folder.file("unit.plv"));
 
     const std::string expected[] = {"2026/12/15  13:14:15\r\n\x82\xe6\x82\xb5\r\n",
                                     "Memo2\r\n\x8c\x8b\x89\xca/voice.wav\r\nI am a boy.\r\n"};
