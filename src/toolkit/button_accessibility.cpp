@@ -2,6 +2,7 @@
 #include "button_accessibility.h"
 
 #include "t_button.h"
+#include "t_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -92,10 +93,51 @@ private:
     TButton* button() const { return static_cast<TButton*>(widget()); }
 };
 
+// A label that acts on a click (the editor's タイトル stores the title) is a
+// button to assistive technology: its caption as the name, and a Press that
+// is one click, queued as a button's is. Other labels keep Qt's own reading.
+class AccessibleClickableLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleClickableLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QRect rect() const override { return label()->isVisible() ? QAccessibleWidget::rect() : QRect(); }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (action == pressAction())
+            QMetaObject::invokeMethod(label(), &TLabel::clicked, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TLabel* label() const { return static_cast<TLabel*>(widget()); }
+};
+
 QAccessibleInterface* accessibleButton(const QString&, QObject* object)
 {
     if (auto* button = qobject_cast<TButton*>(object))
         return new AccessibleTButton(button);
+    auto* label = qobject_cast<TLabel*>(object);
+    if (label && label->actsOnClick())
+        return new AccessibleClickableLabel(label);
     return nullptr;
 }
 

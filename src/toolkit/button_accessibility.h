@@ -12,5 +12,6 @@
 // rather than run inside the call because a button may open a modal dialog,
 // which would hold up the reply the assistive technology waits for; the
 // bridge hands over the next request only after this reply, so the click has
-// run by then. Installed once, after the QApplication is made.
+// run by then. A TLabel that acts on a click reads as a button with the same
+// Press. Installed once, after the QApplication is made.
 void installButtonAccessibility();

@@ -4,6 +4,8 @@
 #include "display_text.h"
 #include "look.h"
 
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 TLabel::TLabel(QWidget* parent, const std::string& caption) : QLabel(parent)
@@ -84,4 +86,17 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TLabel::connectNotify(const QMetaMethod& signal)
+{
+    // Assistive technology may have read the label already as a plain one
+    // (its caption is set while it is made); from now on it is pressable.
+    if (signal == QMetaMethod::fromSignal(&TLabel::clicked))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+}
+
+bool TLabel::actsOnClick() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TLabel::clicked));
 }

@@ -26,11 +26,14 @@ public:
     void setBackground(const QColor& colour);
     // Draws the label now, before a blocking call such as a sound cue.
     void repaintNow();
+    // Whether a click on it does something (a handler listens to clicked).
+    bool actsOnClick() const;
 
 signals:
     void clicked();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

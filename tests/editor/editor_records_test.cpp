@@ -151,6 +151,11 @@ TEST_F(EditorTest, ATitleIsStoredOnlyByAClickOnItsLabel)
     QTest::mouseClick(editor.Label4, Qt::LeftButton);
     EXPECT_EQ(list(), concat({{"New title"}, recordLines(1), recordLines(2)}));
     EXPECT_EQ(editor.Edit2->textBytes(), "typed") << "the title command refreshes nothing";
+
+    // A screen reader presses the label as it presses a button.
+    editor.Edit1->setTextBytes("Read title");
+    pressAccessibly(editor.Label4);
+    EXPECT_EQ(list().front(), "Read title");
 }
 
 TEST_F(EditorTest, AFileBuiltFromNothingKeepsTheOrderOfEntry)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader reads of a TButton and what its Press action does.
+// What a screen reader reads of a TButton, or of a label that acts on a
+// click, and what its Press action does.
 #include "support/test_platform.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
+#include "toolkit/t_label.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -148,4 +150,30 @@ TEST(TButtonAccessibility, EveryPressIsOneClickThatRunsRightAfterThePressReturns
         QTest::qWait(200);
         EXPECT_EQ(clicks, enabled ? 2 : 0) << "and no click comes later";
     }
+}
+
+TEST(ClickableLabelAccessibility, ALabelThatActsOnAClickIsAButtonWhosePressIsOneClick)
+{
+    TLabel plain(nullptr, sjis("英文"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&plain)->role(), QAccessible::StaticText);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&plain)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    TLabel title(nullptr, sjis("タイトル"));
+    QAccessible::queryAccessibleInterface(&title); // read before it acts on a click
+    int clicks = 0;
+    QObject::connect(&title, &TLabel::clicked, [&] { ++clicks; });
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&title);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("タイトル"));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clicks, 1);
+
+    title.setEnabled(false);
+    EXPECT_TRUE(accessible->actionInterface()->actionNames().isEmpty());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clicks, 1) << "a disabled label does nothing";
 }
