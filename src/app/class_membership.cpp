@@ -179,12 +179,12 @@ ClassAnswer<std::string> ClassMembership::fetchPublished(const PublishedFile& fi
     });
 }
 
-ClassAnswer<ClassRecord> ClassMembership::classRecord()
+ClassAnswer<ClassRecord> ClassMembership::classRecord(int64_t today)
 {
     // Weeks begin and times are shown as the teacher's clock has them.
     const std::string zone = QTimeZone::systemTimeZoneId().toStdString();
     return ask<ClassRecord>([&](ClassLink& server, const ClassConnection& joined) {
-        return server.classRecord(joined, zone.empty() ? "UTC" : zone);
+        return server.classRecord(joined, zone.empty() ? "UTC" : zone, today);
     });
 }
 

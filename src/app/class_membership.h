@@ -61,7 +61,8 @@ public:
     // Copies a handed-out file with its voices into the folder kept for them;
     // its path.
     ClassAnswer<std::string> fetchPublished(const PublishedFile& file);
-    ClassAnswer<ClassRecord> classRecord();
+    // The teacher's view; today is the review day due records are counted on.
+    ClassAnswer<ClassRecord> classRecord(int64_t today);
     ClassAnswer<std::vector<ClassMissedRecord>> mostMissed(const std::string& file);
 
 private:

@@ -193,7 +193,8 @@ void LearningHistory::showClassRecord()
     if (!classRecord_) {
         const std::string module = setup_.chartModule;
         classRecord_ = std::make_unique<TClassRecordWindow>(
-            platform_, [this] { return class_.classRecord(); },
+            platform_,
+            [this] { return class_.classRecord(review_days::dayOf(platform_.clock.millisecondsSinceEpoch())); },
             [this](const std::string& file) { return class_.mostMissed(file); },
             [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); });
         classRecord_->centreOnScreen();

@@ -78,8 +78,10 @@ public:
     // Copies a handed-out file with its voices into the folder; its path.
     virtual ClassAnswer<std::string> fetchPublished(const ClassConnection& connection, const std::string& name,
                                                     const std::string& folder) = 0;
-    // The teacher's view, its times in the time zone (an IANA name).
-    virtual ClassAnswer<ClassRecord> classRecord(const ClassConnection& connection, const std::string& timeZone) = 0;
+    // The teacher's view, its times in the time zone (an IANA name), the
+    // records due for review counted on the review day today.
+    virtual ClassAnswer<ClassRecord> classRecord(const ClassConnection& connection, const std::string& timeZone,
+                                                 int64_t today) = 0;
     // The records of one file the class missed most.
     virtual ClassAnswer<std::vector<ClassMissedRecord>> mostMissed(const ClassConnection& connection,
                                                                    const std::string& file) = 0;

@@ -9,17 +9,8 @@
 #include "class/class_sender.h"
 #include "class/pg_connection.h"
 #include "class/pgpass_file.h"
-#include "history/review_days.h"
-
-#include <chrono>
 
 namespace {
-
-int64_t millisecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 class LibpqClassLink : public ClassLink {
 public:
@@ -68,11 +59,12 @@ public:
                                 [&](PgConnection& server) { return ::fetchPublished(server, name, folder); });
     }
 
-    ClassAnswer<ClassRecord> classRecord(const ClassConnection& connection, const std::string& timeZone) override
+    ClassAnswer<ClassRecord> classRecord(const ClassConnection& connection, const std::string& timeZone,
+                                         int64_t today) override
     {
         return ask<ClassRecord>(connection, [&](PgConnection& server) {
             ClassRecord record;
-            record.learners = learnerProgress(server, timeZone, review_days::dayOf(millisecondsNow()));
+            record.learners = learnerProgress(server, timeZone, today);
             record.files = classFiles(server);
             if (!record.files.empty())
                 record.missed = classMostMissed(server, record.files.front(), ClassMissedRows);

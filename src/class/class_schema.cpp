@@ -70,6 +70,30 @@ std::string addDrillsToTotals(const std::string& drills)
 )";
 }
 
+// A trigger on plivor.<table> that adds the rows each statement inserts to
+// the totals: its function reads them as new_<table>, with the rights of the
+// class's owner, so that learners need none on the totals.
+std::string countedOnInsert(const std::string& table, std::string (*addToTotals)(const std::string& rows))
+{
+    const std::string function = "plivor.add_" + table + "_to_totals()";
+    return R"(
+    CREATE FUNCTION )"
+           + function + R"( RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
+    BEGIN
+)" + addToTotals("new_" + table)
+           + R"(
+        RETURN NULL;
+    END $f$;
+    REVOKE ALL ON FUNCTION )"
+           + function + R"( FROM PUBLIC;
+    CREATE TRIGGER )"
+           + table + "_counted AFTER INSERT ON plivor." + table + " REFERENCING NEW TABLE AS new_" + table + R"(
+        FOR EACH STATEMENT EXECUTE FUNCTION )"
+           + function + R"(;
+)";
+}
+
 // Running totals the teacher's window reads instead of every answer, kept by
 // triggers as rows arrive; learners cannot reach them but through their own
 // inserts. A learner's inserts touch only the rows of their own name in the
@@ -106,26 +130,8 @@ std::string totalsScript()
         answers bigint NOT NULL,
         right_answers bigint NOT NULL);
 )" + addAnswersToTotals("plivor.answers")
-           + addDrillsToTotals("plivor.drills") + R"(
-    CREATE FUNCTION plivor.add_answers_to_totals() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-    BEGIN
-)" + addAnswersToTotals("new_answers")
-           + R"(
-        RETURN NULL;
-    END $f$;
-    CREATE FUNCTION plivor.add_drills_to_totals() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$
-    BEGIN
-)" + addDrillsToTotals("new_drills")
-           + R"(
-        RETURN NULL;
-    END $f$;
-    REVOKE ALL ON FUNCTION plivor.add_answers_to_totals(), plivor.add_drills_to_totals() FROM PUBLIC;
-    CREATE TRIGGER answers_counted AFTER INSERT ON plivor.answers REFERENCING NEW TABLE AS new_answers
-        FOR EACH STATEMENT EXECUTE FUNCTION plivor.add_answers_to_totals();
-    CREATE TRIGGER drills_counted AFTER INSERT ON plivor.drills REFERENCING NEW TABLE AS new_drills
-        FOR EACH STATEMENT EXECUTE FUNCTION plivor.add_drills_to_totals();
+           + addDrillsToTotals("plivor.drills") + countedOnInsert("answers", addAnswersToTotals)
+           + countedOnInsert("drills", addDrillsToTotals) + R"(
     DO $$
     DECLARE
         teacher name;

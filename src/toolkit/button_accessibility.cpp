@@ -36,9 +36,40 @@ QString mnemonicKey(const QString& caption)
     return mark < 0 ? QString() : QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[mark + 1];
 }
 
-class AccessibleTButton : public QAccessibleWidget {
+// A control that assistive technology presses as a button: enabled, it offers
+// Press, and every Press is one click of its own, queued to run as soon as
+// the call returns. A hidden control has no place on the screen.
+class AccessiblePressable : public QAccessibleWidget {
 public:
-    explicit AccessibleTButton(TButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit AccessiblePressable(QWidget* control) : QAccessibleWidget(control, QAccessible::Button) {}
+
+    QRect rect() const override { return widget()->isVisible() ? QAccessibleWidget::rect() : QRect(); }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (action == pressAction())
+            queueClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+protected:
+    virtual void queueClick() = 0;
+};
+
+class AccessibleTButton : public AccessiblePressable {
+public:
+    explicit AccessibleTButton(TButton* button) : AccessiblePressable(button) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -62,32 +93,15 @@ public:
         return state;
     }
 
-    QRect rect() const override { return button()->isVisible() ? QAccessibleWidget::rect() : QRect(); }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << pressAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (!widget()->isEnabled())
-            return;
-        if (action == pressAction())
-            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == pressAction())
             return {button()->shortcut().toString()};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+
+protected:
+    void queueClick() override { QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection); }
 
 private:
     TButton* button() const { return static_cast<TButton*>(widget()); }
@@ -96,9 +110,9 @@ private:
 // A label that acts on a click (the editor's タイトル stores the title) is a
 // button to assistive technology: its caption as the name, and a Press that
 // is one click, queued as a button's is. Other labels keep Qt's own reading.
-class AccessibleClickableLabel : public QAccessibleWidget {
+class AccessibleClickableLabel : public AccessiblePressable {
 public:
-    explicit AccessibleClickableLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+    explicit AccessibleClickableLabel(TLabel* label) : AccessiblePressable(label) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -107,25 +121,8 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QRect rect() const override { return label()->isVisible() ? QAccessibleWidget::rect() : QRect(); }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << pressAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (!widget()->isEnabled())
-            return;
-        if (action == pressAction())
-            QMetaObject::invokeMethod(label(), &TLabel::clicked, Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(action);
-    }
+protected:
+    void queueClick() override { QMetaObject::invokeMethod(label(), &TLabel::clicked, Qt::QueuedConnection); }
 
 private:
     TLabel* label() const { return static_cast<TLabel*>(widget()); }

@@ -18,7 +18,6 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -89,9 +88,10 @@ protected:
     TeachersWindow()
     {
         addLearners({"a", "b"});
-        // a's program sends its review schedule (record 1 due yesterday,
-        // record 2 tomorrow); b's answers come without one.
-        const int64_t today = review_days::dayOf(QDateTime::currentMSecsSinceEpoch());
+        // a's program sends its review schedule (record 1 due the day before
+        // the program's clock, record 2 the day after); b's answers come
+        // without one.
+        const int64_t today = review_days::dayOf(program.test.clock.milliseconds);
         answer("a", "unit1.plv", 1, true, std::to_string(today - 1));
         answer("a", "unit1.plv", 2, false, std::to_string(today + 1));
         answer("b", "unit1.plv", 2, false);
@@ -148,7 +148,7 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     PgConnection teacher = asTeacher();
     EXPECT_EQ(readBytes(folder.file("grades.csv")),
               learnerProgressCsv(learnerProgress(teacher, QTimeZone::systemTimeZoneId().toStdString(),
-                                                 review_days::dayOf(QDateTime::currentMSecsSinceEpoch()))));
+                                                 review_days::dayOf(program.test.clock.milliseconds))));
     EXPECT_TRUE(readBytes(folder.file("grades.csv")).starts_with("\xEF\xBB\xBFlogin,"));
 }
 
