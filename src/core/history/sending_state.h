@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// What the class's sender has to tell the learner.
+// What the class's sender has to tell the learner of the history's outbox.
 struct SendingState {
     // Answers and drill ends in the outbox, not yet on the server.
     int64_t waiting = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drill/drill_fixture.h"
+#include "core/drill/drill_fixture.h"
 #include "history/history_access.h"
 #include "history/history_recorder.h"
 #include "history/history_store.h"

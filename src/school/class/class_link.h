@@ -4,7 +4,7 @@
 #include "class/class_connection.h"
 #include "class/class_publishing.h"
 #include "class/class_report.h"
-#include "class/sending_state.h"
+#include "history/sending_state.h"
 
 #include <functional>
 #include <memory>

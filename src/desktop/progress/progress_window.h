@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "class/sending_state.h"
 #include "drill/drill_listener.h"
+#include "history/sending_state.h"
 #include "toolkit/t_form.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "class/entry_upload.h"
 #include "class/pgpass_file.h"
 #include "class_fixture.h"
-#include "drill/drill_fixture.h"
+#include "core/drill/drill_fixture.h"
 #include "history/history_access.h"
 #include "history/history_outbox.h"
 #include "history/history_recorder.h"

@@ -3,7 +3,7 @@
 
 #include "class/class_connection.h"
 #include "class/class_link.h"
-#include "class/sending_state.h"
+#include "history/sending_state.h"
 
 #include <QObject>
 #include <functional>

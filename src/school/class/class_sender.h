@@ -4,8 +4,8 @@
 #include "class/class_connection.h"
 #include "class/class_link.h"
 #include "class/pg_connection.h"
-#include "class/sending_state.h"
 #include "class/stop_signal.h"
+#include "history/sending_state.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A review: records of several question files drilled as one list.
-#include "drill/drill_fixture.h"
+#include "core/drill/drill_fixture.h"
 
 namespace {
 

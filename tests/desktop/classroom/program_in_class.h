@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "class/class_fixture.h"
+#include "school/class/class_fixture.h"
 #include "support/program_fixture.h"
 
 #include <chrono>

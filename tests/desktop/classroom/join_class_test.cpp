@@ -3,9 +3,9 @@
 // progress window what waits, and leaves again: the program's own windows
 // against a throw-away server.
 #include "class/class_schema.h"
-#include "class/sending_state.h"
 #include "classroom/join_dialog.h"
 #include "history/history_outbox.h"
+#include "history/sending_state.h"
 #include "main/form1.h"
 #include "program_in_class.h"
 #include "progress/progress_window.h"
