@@ -78,7 +78,7 @@ std::string Drill::fileFolder() const
 DrillScreen::Score& Drill::shownScore()
 {
     if (!screen_.score)
-        screen_.score.emplace();
+        screen_.score = DrillScreen::Score{};
     return *screen_.score;
 }
 

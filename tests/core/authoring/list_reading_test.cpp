@@ -78,7 +78,7 @@ TEST(ListText, RefusesWhatIsNoListWithAReason)
         {std::string("\xFF\xFE\x00\xD8", 4), "UTF-16"},
     };
     for (const auto& [bytes, reason] : cases) {
-        const std::string refusal = refusalOf([&] { authoring::readListText(bytes); });
+        const std::string refusal = refusalOf([&list = bytes] { authoring::readListText(list); });
         EXPECT_NE(refusal.find(reason), std::string::npos) << "refusal: " << refusal;
     }
 }
@@ -97,7 +97,8 @@ TEST(ListText, FieldsBecomeCodePage932OrSayWhyNot)
         {"bell\x07", ListEncoding::Utf8, "制御文字 (0x07)"},
     };
     for (const auto& [field, encoding, reason] : refusals) {
-        const std::string refusal = refusalOf([&] { authoring::fieldToCp932(field, encoding); });
+        const std::string refusal =
+            refusalOf([&, &field = field, encoding = encoding] { authoring::fieldToCp932(field, encoding); });
         EXPECT_NE(refusal.find(reason), std::string::npos) << "refusal: " << refusal;
     }
 }

@@ -120,7 +120,7 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     ASSERT_TRUE(window().isVisible());
     EXPECT_FALSE(window().Message->isVisible()) << window().Message->text().toStdString();
     ASSERT_EQ(window().LearnerTable->rowCount(), 2);
-    const auto cell = [this](QTableWidget* table, int row, int column) {
+    const auto cell = [](QTableWidget* table, int row, int column) {
         return table->item(row, column)->text().toStdString();
     };
     EXPECT_EQ(cell(window().LearnerTable, 0, 0), learner("a"));
