@@ -1,83 +1,130 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a source folder includes a header of a floor above it:
-#   data/ and drill/ include no Qt header and nothing of the toolkit, the
-#   history, the class, authoring/, the editing, the windows or the application;
-#   editing/ includes the standard library, data/ and itself, nothing else;
-#   history/ includes no Qt header and nothing of the toolkit, the class, the
-#   editing, the windows or the application;
-#   class/ and class_tool/ include no Qt header and nothing of the toolkit,
-#   the editing, the windows or the application;
-#   authoring/ includes no Qt header and nothing but data/ and itself;
-#   toolkit/ includes nothing of the windows or the application;
-#   worksheet/, convert/ and import_preview/ include nothing of the toolkit,
-#   the drill, the history, the windows or the application;
-#   no window (main/, results/, editor/, about/, progress/, classroom/)
-#   includes another window or the application: only app/ knows every window.
+# Fails when a source file includes what its folder may not: every folder of
+# src/<floor>/ has an allow-list, the folders of the project it may include
+# (its own always) and the outside libraries it may use; standard and POSIX
+# headers are open to all. A quoted include is "folder/file.h" (resolved from
+# the file's own folder when it starts with ../) or a file of the folder's
+# own. The lists follow the table of docs/ARCHITECTURE.md; a folder missing
+# from them fails too, so a new folder gets its rule when it is made.
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 
+cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(windows main results editor about progress classroom)
-list(JOIN windows "|" any_window)
-set(qt_or_above "^#include <Q|^#include \"(toolkit|history|class|authoring|editing|${any_window}|app|check)/")
-set(history_above "^#include <Q|^#include \"(toolkit|class|editing|${any_window}|app|check)/")
-set(class_above "^#include <Q|^#include \"(toolkit|editing|${any_window}|app|check)/")
-set(beside_data "^#include <Q|^#include \"(toolkit|drill|history|editing|class|speech|worksheet|convert|import_preview|${any_window}|app|check)/")
-set(window_or_app "^#include \"(${any_window}|app)/")
-set(tool_above "^#include \"(toolkit|drill|history|speech|import_preview|${any_window}|app|check)/")
-set(preview_above "^#include \"(toolkit|drill|history|speech|convert|${any_window}|app|check)/")
-
-set(forbidden_rules
-  "data|${qt_or_above}"
-  "drill|${qt_or_above}"
-  "history|${history_above}"
-  "class|${class_above}"
-  "class_tool|${class_above}"
-  "authoring|${beside_data}"
-  "toolkit|${window_or_app}"
-  "worksheet|${tool_above}"
-  "convert|${tool_above}"
-  "import_preview|${preview_above}"
+# folder | project folders it may include | outside libraries it may use
+set(rules
+  "data||iconv simd"
+  "drill|data|"
+  "editing|data|"
+  "history|data drill|sqlite"
+  "authoring|data|iconv"
+  "class|data history|libpq"
+  "class_tool|class|"
+  "toolkit|data|qt sdl"
+  "speech|data toolkit/platform.h|espeak sndfile"
+  "about|data drill toolkit|qt"
+  "main|data drill toolkit|qt"
+  "results|data drill toolkit|qt"
+  "editor|data drill toolkit editing authoring import_preview worksheet|qt"
+  "progress|data drill toolkit history|qt"
+  "classroom|data drill toolkit class|qt"
+  "worksheet|data authoring|qt"
+  "import_preview|data authoring|qt"
+  "app|data drill editing history authoring class toolkit speech about main results editor progress classroom worksheet import_preview|qt"
+  "check|data speech|"
+  "convert|data authoring worksheet|qt"
 )
-foreach(window IN LISTS windows)
-  set(others ${windows})
-  list(REMOVE_ITEM others ${window})
-  list(JOIN others "|" other_windows)
-  list(APPEND forbidden_rules "${window}|^#include \"(${other_windows}|app)/")
-endforeach()
 
-# Floors whose every include matches: a standard header, one of data/ or one
-# of the folder's own.
-set(only_rules
-  "editing|^#include (<[a-z_]+>|\"(data/|editing/)?[a-z0-9_]+\\.h\")"
-)
+# Outside libraries by the headers they bring.
+set(library_qt "^(Q|qpa/|q[a-z]+\\.h$)")
+set(library_sdl "^SDL")
+set(library_sqlite "^sqlite3\\.h$")
+set(library_libpq "^libpq-fe\\.h$")
+set(library_espeak "^espeak-ng/")
+set(library_sndfile "^sndfile\\.h$")
+set(library_iconv "^iconv\\.h$")
+set(library_simd "intrin\\.h$")
+set(libraries qt sdl sqlite libpq espeak sndfile iconv simd)
+
+# The library an angle-bracket header belongs to; empty for a standard or POSIX header.
+function(library_of header result)
+  set(found "")
+  foreach(library IN LISTS libraries)
+    if(header MATCHES "${library_${library}}")
+      set(found ${library})
+      break()
+    endif()
+  endforeach()
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
 
 set(broken "")
-foreach(kind IN ITEMS forbidden only)
-  foreach(rule IN LISTS ${kind}_rules)
-    string(FIND "${rule}" "|" bar)
-    string(SUBSTRING "${rule}" 0 ${bar} folder)
-    math(EXPR after "${bar} + 1")
-    string(SUBSTRING "${rule}" ${after} -1 pattern)
-    file(GLOB_RECURSE sources "${SOURCE_DIR}/*/${folder}/*.h" "${SOURCE_DIR}/*/${folder}/*.cpp")
-    foreach(source IN LISTS sources)
-      file(STRINGS "${source}" includes REGEX "^#include ")
-      foreach(line IN LISTS includes)
-        if(line MATCHES "${pattern}")
-          set(matches TRUE)
-        else()
-          set(matches FALSE)
+set(known_folders "")
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" fields "${rule}")
+  list(GET fields 0 folder)
+  list(APPEND known_folders ${folder})
+endforeach()
+
+file(GLOB floors LIST_DIRECTORIES true "${SOURCE_DIR}/*")
+foreach(floor IN LISTS floors)
+  if(NOT IS_DIRECTORY "${floor}")
+    continue()
+  endif()
+  file(GLOB folders LIST_DIRECTORIES true "${floor}/*")
+  foreach(folder_path IN LISTS folders)
+    if(IS_DIRECTORY "${folder_path}")
+      get_filename_component(folder "${folder_path}" NAME)
+      if(NOT folder IN_LIST known_folders)
+        file(RELATIVE_PATH name "${SOURCE_DIR}" "${folder_path}")
+        list(APPEND broken "${name}/: a folder without a rule in check_layers.cmake")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" fields "${rule}")
+  list(GET fields 0 folder)
+  list(GET fields 1 allowed)
+  list(GET fields 2 allowed_libraries)
+  separate_arguments(allowed)
+  separate_arguments(allowed_libraries)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/*/${folder}/*.h" "${SOURCE_DIR}/*/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    get_filename_component(source_dir "${source}" DIRECTORY)
+    file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+        library_of("${CMAKE_MATCH_1}" library)
+        if(library AND NOT library IN_LIST allowed_libraries)
+          list(APPEND broken "${name}: ${line} (${library} is not for ${folder}/)")
         endif()
-        if((kind STREQUAL "forbidden" AND matches) OR (kind STREQUAL "only" AND NOT matches))
-          file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
-          list(APPEND broken "${name}: ${line}")
+      elseif(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(included "${CMAKE_MATCH_1}")
+        if(included MATCHES "^\\.")
+          # Resolved from the file's folder: the floor's folder it lands in.
+          get_filename_component(target "${source_dir}/${included}" ABSOLUTE)
+          file(RELATIVE_PATH included "${SOURCE_DIR}" "${target}")
+          string(REGEX REPLACE "^[^/]+/(.*)$" "\\1" included "${included}")
         endif()
-      endforeach()
+        if(NOT included MATCHES "/")
+          continue() # a file of the folder's own
+        endif()
+        string(REGEX MATCH "^[^/]+" included_folder "${included}")
+        if(NOT included_folder STREQUAL folder AND NOT included_folder IN_LIST allowed
+           AND NOT included IN_LIST allowed)
+          list(APPEND broken "${name}: ${line} (${folder}/ may not include ${included_folder}/)")
+        endif()
+      else()
+        list(APPEND broken "${name}: ${line} (an include this check cannot read)")
+      endif()
     endforeach()
   endforeach()
 endforeach()
 
 if(broken)
   list(JOIN broken "\n  " text)
-  message(FATAL_ERROR "Includes a floor may not have:\n  ${text}")
+  message(FATAL_ERROR "Includes a folder may not have:\n  ${text}")
 endif()

@@ -15,8 +15,8 @@ using question::RecordLines;
 
 namespace {
 
-// The English line shows it for a right answer; Return recognises a right
-// verdict by it.
+// The English line shows it for a right answer; Return knows the verdict from
+// the drill's own record of it (answerWasRight_), not from this text.
 const std::string& rightVerdict()
 {
     static const std::string verdict = cp932::fromUtf8("       正 解");

@@ -13,7 +13,8 @@ class TMenuItem;
 class TComboBox;
 class TLabel;
 
-// The base of the program's four windows: a caption kept as code page 932
+// The base of every window of the program (the main window, the results, the
+// editor, the About box, the history and the class's three): a caption kept as code page 932
 // bytes, a client area in which controls sit at fixed pixel positions, and the
 // binding of controls to handlers that run through the error guard.
 class TForm : public QMainWindow {
