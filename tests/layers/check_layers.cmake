@@ -13,10 +13,11 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 # folder | project folders it may include | outside libraries it may use
 set(rules
-  "data||iconv simd"
+  "data||iconv simd emscripten"
   "drill|data|"
   "editing|data|"
   "history|data drill|sqlite"
+  "web_drill|data drill|emscripten"
   "authoring|data|iconv"
   "class|data history|libpq"
   "class_tool|class|"
@@ -44,7 +45,8 @@ set(library_espeak "^espeak-ng/")
 set(library_sndfile "^sndfile\\.h$")
 set(library_iconv "^iconv\\.h$")
 set(library_simd "intrin\\.h$")
-set(libraries qt sdl sqlite libpq espeak sndfile iconv simd)
+set(library_emscripten "^emscripten")
+set(libraries qt sdl sqlite libpq espeak sndfile iconv simd emscripten)
 
 # The library an angle-bracket header belongs to; empty for a standard or POSIX header.
 function(library_of header result)

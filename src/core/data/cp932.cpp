@@ -1,50 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cp932.h"
 
+#include "cp932_conversion.h"
 #include "program_error.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <iconv.h>
 
 namespace cp932 {
 namespace {
-
-// One open converter per direction and thread; iconv descriptors carry state.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (handle_ != reinterpret_cast<iconv_t>(-1))
-            iconv_close(handle_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    iconv_t get()
-    {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw ToolkitError("文字コード変換 (CP932) が使えません");
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        return handle_;
-    }
-
-private:
-    iconv_t handle_;
-};
-
-Converter& decoder()
-{
-    thread_local Converter converter("UTF-8", "CP932");
-    return converter;
-}
-
-Converter& encoder()
-{
-    thread_local Converter converter("CP932", "UTF-8");
-    return converter;
-}
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 
@@ -78,30 +41,19 @@ std::string describeCharacter(std::string_view utf8Char)
     return "「" + std::string(utf8Char) + "」(" + hex + ")";
 }
 
-// Runs the converter over the whole input. At a sequence it cannot convert,
+// Converts the whole input. At a sequence the converter cannot convert,
 // onInvalid(input, position, output) decides: it appends what stands for it
 // and returns how many input bytes to skip, or throws.
-template <typename OnInvalid>
-std::string convert(Converter& converter, std::string_view input, OnInvalid onInvalid)
+template <typename Convert, typename OnInvalid>
+std::string convert(Convert convertPart, std::string_view input, OnInvalid onInvalid)
 {
     std::string out;
     out.reserve(input.size() * 3 / 2 + 4);
-    iconv_t cd = converter.get();
-    char buffer[4096];
     size_t pos = 0;
     while (pos < input.size()) {
-        char* in = const_cast<char*>(input.data() + pos);
-        size_t inLeft = input.size() - pos;
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        const int err = errno;
-        out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        pos = static_cast<size_t>(in - input.data());
-        if (rc != static_cast<size_t>(-1) || err == E2BIG)
-            continue;
-        pos += onInvalid(input, pos, out);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        pos += convertPart(input.substr(pos), out);
+        if (pos < input.size())
+            pos += onInvalid(input, pos, out);
     }
     return out;
 }
@@ -137,7 +89,7 @@ char upperAscii(char byte)
 
 std::string toUtf8(std::string_view bytes)
 {
-    return convert(decoder(), bytes, [](std::string_view, size_t, std::string& out) {
+    return convert(conversion::toUtf8, bytes, [](std::string_view, size_t, std::string& out) {
         // A byte that does not decode shows as U+FFFD; the scan goes on after it.
         out += kReplacement;
         return size_t{1};
@@ -146,7 +98,7 @@ std::string toUtf8(std::string_view bytes)
 
 std::string fromUtf8(std::string_view utf8)
 {
-    return convert(encoder(), utf8, [](std::string_view input, size_t pos, std::string&) -> size_t {
+    return convert(conversion::fromUtf8, utf8, [](std::string_view input, size_t pos, std::string&) -> size_t {
         const size_t length = std::min(utf8Length(static_cast<unsigned char>(input[pos])), input.size() - pos);
         throw ToolkitError("文字 " + describeCharacter(input.substr(pos, length))
                            + " は Shift-JIS (コードページ 932) で表せないため保存できません");
@@ -193,7 +145,7 @@ bool looksLikeUtf8(std::string_view text)
 
 std::string fromUtf8Replacing(std::string_view utf8, char replacement)
 {
-    return convert(encoder(), utf8, [replacement](std::string_view input, size_t pos, std::string& out) {
+    return convert(conversion::fromUtf8, utf8, [replacement](std::string_view input, size_t pos, std::string& out) {
         out += replacement;
         return std::min(utf8Length(static_cast<unsigned char>(input[pos])), input.size() - pos);
     });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/line_list.h"
 #include "data/program_error.h"
-#include "support/test_platform.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -187,6 +187,9 @@ TEST_F(LineListFiles, SaveThatRunsOutOfSpaceLeavesTheEarlierFileIntact)
 {
     // A file size limit makes the write fail part-way, as a full disk does,
     // and holds for root too.
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system, in memory, has no size limit to run into";
+#endif
     writeBytes(dir.file("target.plv"), "old\r\n");
     LineList big;
     big.append(std::string(1 << 16, 'y'));
