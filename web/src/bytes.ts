@@ -6,7 +6,7 @@
 
 const shiftJis = new TextDecoder("shift_jis");
 
-export function bytesOf(byteString: string): Uint8Array {
+export function bytesOf(byteString: string): Uint8Array<ArrayBuffer> {
   const bytes = new Uint8Array(byteString.length);
   for (let i = 0; i < byteString.length; ++i) bytes[i] = byteString.charCodeAt(i) & 0xff;
   return bytes;
