@@ -110,7 +110,10 @@ export class Gateway {
     await this.post("api/answers", { answers, drills });
   }
 
-  private post(path: string, body: unknown): Promise<Response> {
+  // A page started offline has no token yet: the session gives it, or
+  // says that the learner must log in again.
+  private async post(path: string, body: unknown): Promise<Response> {
+    if (!this.csrfToken) await this.session();
     return call(path, {
       method: "POST",
       headers: { "Content-Type": "application/json", "X-CSRF-Token": this.csrfToken },

@@ -35,6 +35,18 @@ export class App {
   ) {
     bar.append(this.sendingLine, this.learnerLine, this.logoutButton);
     this.logoutButton.addEventListener("click", () => void this.logout());
+    addEventListener("online", () => void this.reconnect());
+  }
+
+  // Back online after a start without the network: the session, when the
+  // gateway still holds it, lets the outbox go.
+  private async reconnect(): Promise<void> {
+    if (this.session) return;
+    try {
+      this.loggedIn(await this.gateway.session());
+    } catch {
+      // Still no session: the sender says so when it tries.
+    }
   }
 
   async start(loadCore: (host: CoreHost) => Promise<Core>): Promise<void> {
@@ -69,6 +81,7 @@ export class App {
   }
 
   private showLogin(message = ""): void {
+    const drillOpen = this.drillView !== null && this.drillView.element.isConnected;
     this.closeDrill();
     this.session = null;
     this.logoutButton.hidden = true;
@@ -79,7 +92,9 @@ export class App {
         if (error instanceof ApiError || error instanceof OfflineError) throw error;
         throw new Error("ログインできませんでした。");
       }
-      await this.showFiles();
+      // A drill cut short by the end of the session goes on where it was.
+      if (drillOpen && this.drillView && this.learner === name) this.root.replaceChildren(this.drillView.element);
+      else await this.showFiles();
     }, this.learner);
     this.root.replaceChildren(view.element);
     if (message) view.element.querySelector(".message")!.textContent = message;

@@ -148,6 +148,10 @@ export class DrillView {
   }
 
   private keyPressed(event: KeyboardEvent): void {
+    // The keys play only the drill on screen; in the results and the
+    // settings they work those controls.
+    const target = event.target as Element | null;
+    if (!this.element.isConnected || target?.closest(".results, .settings")) return;
     const action = keyAction(event);
     if (!action) return;
     const screen = this.core.screen();
