@@ -107,7 +107,7 @@ TEST_F(ClassReport, ALearnerCannotWriteTheTotalsButThroughTheirOwnAnswers)
     PgConnection a = asLearner("a");
     for (const char* write : {"INSERT INTO plivor.learner_totals(learner, answers) VALUES (session_user, 1000)",
                               "UPDATE plivor.record_totals SET wrong = 0",
-                              "INSERT INTO plivor.quarter_totals VALUES (now(), 1000, 1000)"}) {
+                              "INSERT INTO plivor.quarter_totals VALUES (session_user, now(), 1000, 1000)"}) {
         try {
             a.run(write);
             ADD_FAILURE() << "a learner changed the totals: " << write;

@@ -61,6 +61,12 @@ protected:
     }
 };
 
+// What init says to an administrator who is not a superuser.
+const std::string LargeObjectsNote =
+    "Learners can still store large objects in the database; only a superuser can stop that, in it:\n"
+    "  REVOKE EXECUTE ON FUNCTION lo_create(oid), lo_creat(integer), lo_from_bytea(oid, bytea),\n"
+    "    lo_import(text), lo_import(text, oid) FROM PUBLIC;\n";
+
 std::vector<std::string> operator+(std::vector<std::string> words, const std::vector<std::string>& more)
 {
     words.insert(words.end(), more.begin(), more.end());
@@ -98,7 +104,7 @@ TEST_F(ClassTool, AsksForThePasswordTheServerWantsOnStandardInput)
     const ToolRun init = run(overNetwork() + std::vector<std::string>{"init"}, "admin-pw\n");
     EXPECT_EQ(init.status, 0) << init.err;
     EXPECT_EQ(init.out, "The class is at schema version " + std::to_string(class_schema::Version)
-                            + " already; nothing changed.\n");
+                            + " already; nothing changed.\n" + LargeObjectsNote);
 
     const ToolRun refused = run(overNetwork() + std::vector<std::string>{"init"}, "wrong\n");
     EXPECT_EQ(refused.status, 1);
@@ -115,7 +121,7 @@ TEST_F(ClassTool, InitMakesAClassInAnEmptyDatabase)
     EXPECT_EQ(made.out, "Made the class (schema version " + std::to_string(class_schema::Version) + "): teacher "
                             + database + "_sensei, learners' group " + database + "_new_learners.\n"
                             + "The teacher's password is in " + folder.file("sensei.csv")
-                            + " (readable by you only); hand it over and delete the file.\n");
+                            + " (readable by you only); hand it over and delete the file.\n" + LargeObjectsNote);
     const std::vector<std::vector<std::string>> rows = parseCsv(readBytes(folder.file("sensei.csv")));
     EXPECT_TRUE(PgConnection(cluster.overNetwork(empty.database, database + "_sensei"), rows.at(1).at(2)).usable());
 }
