@@ -135,7 +135,8 @@ TEST_F(ClassReport, AnAnswerSentAgainIsCountedOnce)
 TEST_F(ClassReport, AnOlderClassGainsTotalsOfTheAnswersItHeldAndKeepsThemAfterwards)
 {
     PgConnection server(cluster.makeSchoolDatabase(database + "_older"));
-    class_schema::upgrade(server, roles, class_schema::Version - 1);
+    // The last version before the server kept totals.
+    class_schema::upgrade(server, roles, 2);
     server.runScript(R"(
         INSERT INTO plivor.learners(name, full_name) VALUES ('x', 'X');
         INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
@@ -159,6 +160,46 @@ TEST_F(ClassReport, AnOlderClassGainsTotalsOfTheAnswersItHeldAndKeepsThemAfterwa
                "'Sentence 2.', false, '', 2, '2026-12-16')");
     EXPECT_EQ(learnerProgress(server, Tokyo, December16),
               (std::vector<LearnerProgress>{{"x", "X", 1, 3, 1, "2026-12-16 10:00", 1}}));
+}
+
+TEST_F(ClassReport, AClassWithSharedTotalsGetsEachLearnersOwnAndTheSameFigures)
+{
+    // Version 3 kept one row of totals per quarter-hour for the whole class.
+    PgConnection server(cluster.makeSchoolDatabase(database + "_shared"));
+    class_schema::upgrade(server, roles, 3);
+    server.runScript(R"(
+        INSERT INTO plivor.learners(name, full_name) VALUES ('x', 'X'), ('y', 'Y');
+        INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
+                                   seconds, due_on)
+        VALUES ('x', gen_random_uuid(), now() - interval '1 hour', 'unit1.plv', 2, 'r', 'Sentence 2.', false, '', 2,
+                current_date),
+               ('y', gen_random_uuid(), now() - interval '1 hour', 'unit1.plv', 2, 'r', 'Sentence 2.', true, '', 2,
+                NULL),
+               ('y', gen_random_uuid(), now() - interval '1 hour', 'unit1.plv', 3, 'r', 'Sentence 3.', false, '', 2,
+                NULL);
+    )");
+    const auto figures = [&] {
+        return std::make_tuple(learnerProgress(server, Tokyo, December16 + 100'000),
+                               classMostMissed(server, "unit1.plv", 100), weeklyResults(server, Tokyo));
+    };
+    const auto before = figures();
+    ASSERT_EQ(server.run("SELECT count(*) FROM plivor.quarter_totals").integer(0, 0), 1);
+    class_schema::upgrade(server, roles);
+
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(server.run("SELECT count(*) FROM plivor.quarter_totals").integer(0, 0), 2) << "one row per learner";
+    // Rows written from now on go to their learner's own totals, and impossible ones are refused.
+    server.run("INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, "
+               "answer, seconds) VALUES ('x', gen_random_uuid(), now(), 'unit1.plv', 3, 'r', 'Sentence 3.', false, "
+               "'', 2)");
+    EXPECT_EQ(classMostMissed(server, "unit1.plv", 100).at(0), (ClassMissedRecord{3, "Sentence 3.", 2, 2, 2, 2}));
+    try {
+        server.run("INSERT INTO plivor.drills(learner, id, ended_at, file, asked, correct, percent) "
+                   "VALUES ('x', gen_random_uuid(), now(), 'unit1.plv', 2, 3, 150)");
+        ADD_FAILURE() << "an impossible drill was kept";
+    } catch (const ClassError& error) {
+        EXPECT_EQ(error.sqlState(), "23514");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // command line, its password prompt on standard input, its files.
 #include "class/class_schema.h"
 #include "class_fixture.h"
+#include "impostor_server.h"
 #include "support/records.h"
 
 #include <fcntl.h>
@@ -141,6 +142,8 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
         {{"-p", "sixty", "init"}, "not a port: sixty"},
         {{"remove-learner", "s1", "--teacher", "t"}, "--teacher and --learners belong to init"},
         {{"init", "-d"}, "-d needs a value"},
+        {{"--sslmode", "sometimes", "init"}, "not an sslmode: sometimes"},
+        {{"--", "--help"}, "unknown command --help"},
     };
     for (const Case& c : cases) {
         const ToolRun wrong = run(c.arguments);
@@ -180,6 +183,41 @@ TEST_F(ClassTool, TheTeacherHandsOutAndWithdrawsAFileALearnerCannot)
         run(as(roles.teacher) + std::vector<std::string>{"unpublish", "unit1.plv"}, teacherPassword + "\n");
     EXPECT_EQ(withdrawn.status, 0) << withdrawn.err;
     EXPECT_EQ(withdrawn.out, "unit1.plv is no longer handed out.\n");
+}
+
+TEST_F(ClassTool, AServerThatCannotProveItIsTheOneNamedGetsNoPassword)
+{
+    ImpostorServer impostor;
+    const std::vector<std::string> toImpostor = {"-h", "localhost", "-p", std::to_string(impostor.port()), "-d",
+                                                 "class3a", "-U", "class_admin"};
+    writeBytes(folder.file("3a.csv"), "s1\n");
+    const ToolRun byDefault =
+        run(toImpostor + std::vector<std::string>{"add-learners", folder.file("3a.csv")}, "admin-secret\n");
+    EXPECT_EQ(byDefault.status, 1);
+    EXPECT_NE(byDefault.err.find("server does not support SSL"), std::string::npos) << byDefault.err;
+    EXPECT_EQ(impostor.received(), "");
+
+    // Asked for on the command line, a weaker mode is warned about, and the impostor gets the password.
+    const ToolRun weaker = run(toImpostor + std::vector<std::string>{"--sslmode", "prefer", "add-learners",
+                                                                     folder.file("3a.csv")},
+                               "admin-secret\n");
+    EXPECT_EQ(weaker.status, 1);
+    EXPECT_TRUE(weaker.err.starts_with("plivor-class: warning: --sslmode prefer does not make sure")) << weaker.err;
+    EXPECT_NE(impostor.received().find("admin-secret"), std::string::npos);
+}
+
+TEST_F(ClassTool, ANameStartingWithADashIsNamedAfterTwoDashes)
+{
+    const std::string dashed = "-" + learner("x");
+    writeBytes(folder.file("dash.csv"), "\"" + dashed + "\",Dash\n");
+    const ToolRun added = run(overSocket() + std::vector<std::string>{"add-learners", "--", folder.file("dash.csv")});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(run(overSocket() + std::vector<std::string>{"remove-learner", dashed}).status, 2);
+    const ToolRun removed = run(overSocket() + std::vector<std::string>{"remove-learner", "--", dashed});
+    EXPECT_EQ(removed.status, 0) << removed.err;
+    EXPECT_EQ(removed.out, dashed + " can no longer log in; their answers stay.\n");
+    // The password list keeps the name as text in a spreadsheet.
+    EXPECT_NE(readBytes(folder.file("dash-passwords.csv")).find("\n'" + dashed + ",Dash,"), std::string::npos);
 }
 
 TEST_F(ClassTool, AListWithAMistakeChangesNothing)
