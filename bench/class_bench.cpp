@@ -139,8 +139,7 @@ bool benchSchool(const std::string& folder, const std::string& benchProgram, Thr
     const int64_t expected = int64_t{kSchoolLearners} * kSchoolAnswersEach;
     reportValue("school: machines that gave up", static_cast<double>(crowd.gaveUp), "");
     reportValue("school: answers on the server, each once", static_cast<double>(counted.integer(0, 1)), "");
-    reportValue("school: the most connections the server held", static_cast<double>(crowd.mostServerConnections),
-                "");
+    reportValue("school: the most connections the server held", static_cast<double>(crowd.mostServerConnections), "");
     const bool whole = crowd.gaveUp == 0 && counted.integer(0, 0) == expected && counted.integer(0, 1) == expected;
     return reportFigure("1,000 learners x 20 answers at once through PgBouncer, max_connections 100: all on the server",
                         crowd.seconds, "s", 60.0)

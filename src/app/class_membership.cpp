@@ -123,6 +123,12 @@ std::string ClassMembership::join(const ClassConnection& connection, const std::
     return {};
 }
 
+void ClassMembership::stopJoining()
+{
+    if (link_)
+        link_->stopJoining();
+}
+
 void ClassMembership::leave()
 {
     const std::optional<ClassConnection> joined = connection();

@@ -28,13 +28,13 @@ const std::string RoleFunctions = R"(
     LANGUAGE plpgsql AS $$
     BEGIN
         EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', learner, )"
-                                   + std::to_string(ClassAdmin::LearnerConnections) + R"();
+                                  + std::to_string(ClassAdmin::LearnerConnections) + R"();
         EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', learner, ')"
-                                   + ClassAdmin::LearnerLockTimeout + R"(');
+                                  + ClassAdmin::LearnerLockTimeout + R"(');
         EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', learner, ')"
-                                   + ClassAdmin::LearnerStatementTimeout + R"(');
+                                  + ClassAdmin::LearnerStatementTimeout + R"(');
         EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', learner, ')"
-                                   + ClassAdmin::LearnerIdleTransactionTimeout + R"(');
+                                  + ClassAdmin::LearnerIdleTransactionTimeout + R"(');
     END $$;
     CREATE OR REPLACE FUNCTION pg_temp.plivor_admit_learner(learner name, secret text) RETURNS void
     LANGUAGE plpgsql AS $$

@@ -44,7 +44,8 @@ std::string learnerWords(const ClassError& error)
     case ClassError::Kind::LoginRefused:
         return withDetail("サーバーがログインを断りました。名前とパスワードを確かめてください。");
     case ClassError::Kind::NotInClass:
-        return withDetail("この名前はこのデータベースのクラスに入っていません。名前を確かめるか、先生に確かめてください。");
+        return withDetail(
+            "この名前はこのデータベースのクラスに入っていません。名前を確かめるか、先生に確かめてください。");
     case ClassError::Kind::OlderSchema:
         return withDetail("クラスのサーバーが古い版の PLIVOR で作られています。先生に更新を頼んでください。");
     case ClassError::Kind::NewerSchema:
@@ -60,7 +61,8 @@ std::string learnerWords(const ClassError& error)
     case ClassError::Kind::NotPublished:
         return withDetail("このファイルはもう配られていません。クラスの問題を開き直してください。");
     case ClassError::Kind::UnsafeName:
-        return withDetail("配られたファイルの名前に使えない文字があるので、何もコピーしませんでした。先生に伝えてください。");
+        return withDetail(
+            "配られたファイルの名前に使えない文字があるので、何もコピーしませんでした。先生に伝えてください。");
     case ClassError::Kind::LocalFile:
         return withDetail("このコンピューターにファイルを書き込めません。");
     case ClassError::Kind::Setup:

@@ -86,8 +86,8 @@ bool holdsDirectionMark(const std::string& name)
 {
     if (!isValidUtf8(name))
         return false;
-    for (const char* mark : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
-                             "\u2066", "\u2067", "\u2068", "\u2069"})
+    for (const char* mark : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+                             "\u2067", "\u2068", "\u2069"})
         if (name.find(mark) != std::string::npos)
             return true;
     return false;

@@ -55,8 +55,7 @@ SqliteConnection* HistoryOutbox::connection()
 int64_t HistoryOutbox::count()
 {
     SqliteConnection* history = connection();
-    return history ? SqliteStatement(*history, "SELECT COUNT(*) FROM outbox WHERE refused IS NULL").runForInteger()
-                   : 0;
+    return history ? SqliteStatement(*history, "SELECT COUNT(*) FROM outbox WHERE refused IS NULL").runForInteger() : 0;
 }
 
 std::vector<OutboxEntry> HistoryOutbox::oldest(int limit)

@@ -91,7 +91,9 @@ TEST_F(ClassAdministration, ALearnersGroupWithMoreThanTheClassGivesIsRefused)
         if (!c.setUp.empty())
             superuser.runScript(c.setUp);
         PgConnection server(empty);
-        EXPECT_EQ(failureOf([&] { ClassAdmin(server).init({"", c.learners}, folder.file("t.csv")); }),
+        EXPECT_EQ(failureOf([&] {
+                      ClassAdmin(server).init({"", c.learners}, folder.file("t.csv"));
+                  }),
                   ClassError::Kind::Setup)
             << c.what;
         EXPECT_EQ(class_schema::installedVersion(server), std::nullopt) << c.what;

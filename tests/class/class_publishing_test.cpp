@@ -116,11 +116,11 @@ TEST_F(HandingOut, NamesThatWouldLeaveTheLearnersFolderAreRefusedByTheServerAndT
         const char* name;
         bool plain;
     };
-    for (const Case& c : {Case{"unit1.plv", true}, Case{"第一課.plv", true}, Case{"../x.plv", false},
-                          Case{"a/b.plv", false}, Case{"..", false}, Case{".", false}, Case{"", false},
-                          Case{"rlo\u202Evlp.exe", false}, Case{"a\u2066b.plv", false}, Case{"tab\tname.plv", false},
-                          Case{"line\nbreak.plv", false}, Case{"c1\u0085.plv", false}, Case{"del\x7f.plv", false},
-                          Case{"\x91\xE6\x88\xEA.ogg", true}})
+    for (const Case& c :
+         {Case{"unit1.plv", true}, Case{"第一課.plv", true}, Case{"../x.plv", false}, Case{"a/b.plv", false},
+          Case{"..", false}, Case{".", false}, Case{"", false}, Case{"rlo\u202Evlp.exe", false},
+          Case{"a\u2066b.plv", false}, Case{"tab\tname.plv", false}, Case{"line\nbreak.plv", false},
+          Case{"c1\u0085.plv", false}, Case{"del\x7f.plv", false}, Case{"\x91\xE6\x88\xEA.ogg", true}})
         EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
     EXPECT_FALSE(isPlainFileName(std::string("a\0b", 3)));
     EXPECT_FALSE(isPlainFileName(std::string(256, 'x')));

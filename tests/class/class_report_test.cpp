@@ -65,7 +65,17 @@ TEST_F(ClassReport, PerLearner)
 
 TEST_F(ClassReport, PerRecordOrderedAsALearnersOwnTableWithTheShareOfLearnersWhoMissedIt)
 {
-    EXPECT_EQ(classFiles(teacher), (std::vector<std::string>{"unit2.plv", "unit1.plv"}));
+    const ClassFiles answered = classFiles(teacher, 10);
+    EXPECT_TRUE(answered.handedOut.empty());
+    EXPECT_EQ(answered.others, (std::vector<std::string>{"unit2.plv", "unit1.plv"}));
+    // What the teacher hands out comes first; of the others only the latest are listed.
+    teacher.run("INSERT INTO plivor.published_files(name, title, content) VALUES ('unit1.plv', 'Unit 1', '')");
+    EXPECT_EQ(classFiles(teacher, 10).handedOut, (std::vector<std::string>{"unit1.plv"}));
+    EXPECT_EQ(classFiles(teacher, 10).others, (std::vector<std::string>{"unit2.plv"}));
+    asLearner("c").run("INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, correct, "
+                       "answer, seconds) VALUES (gen_random_uuid(), now(), 'FORGED.plv', 1, 'r', 'e', false, '', 1)");
+    EXPECT_EQ(classFiles(teacher, 1).others, (std::vector<std::string>{"FORGED.plv"}));
+    EXPECT_EQ(classFiles(teacher, 1).handedOut, (std::vector<std::string>{"unit1.plv"}));
     // Both missed twice: the one asked fewer times first.
     EXPECT_EQ(classMostMissed(teacher, "unit1.plv", 100),
               (std::vector<ClassMissedRecord>{{3, "Sentence 3.", 2, 2, 1, 1}, {2, "Sentence 2.", 2, 3, 2, 2}}));
@@ -98,7 +108,7 @@ TEST_F(ClassReport, ALearnersLoginIsRefusedTheClassAndSeesOnlyItsOwnRows)
         EXPECT_NE(learnerWords(error).find("先生だけ"), std::string::npos);
     }
     EXPECT_THROW(weeklyResults(b, Tokyo), ClassError);
-    EXPECT_THROW(classFiles(b), ClassError);
+    EXPECT_THROW(classFiles(b, 10), ClassError);
     EXPECT_EQ(b.run("SELECT count(*) FROM plivor.answers").integer(0, 0), 4);
 }
 

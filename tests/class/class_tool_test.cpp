@@ -188,8 +188,8 @@ TEST_F(ClassTool, TheTeacherHandsOutAndWithdrawsAFileALearnerCannot)
 TEST_F(ClassTool, AServerThatCannotProveItIsTheOneNamedGetsNoPassword)
 {
     ImpostorServer impostor;
-    const std::vector<std::string> toImpostor = {"-h", "localhost", "-p", std::to_string(impostor.port()), "-d",
-                                                 "class3a", "-U", "class_admin"};
+    const std::vector<std::string> toImpostor = {"-h", "localhost", "-p", std::to_string(impostor.port()),
+                                                 "-d", "class3a",   "-U", "class_admin"};
     writeBytes(folder.file("3a.csv"), "s1\n");
     const ToolRun byDefault =
         run(toImpostor + std::vector<std::string>{"add-learners", folder.file("3a.csv")}, "admin-secret\n");
@@ -198,9 +198,9 @@ TEST_F(ClassTool, AServerThatCannotProveItIsTheOneNamedGetsNoPassword)
     EXPECT_EQ(impostor.received(), "");
 
     // Asked for on the command line, a weaker mode is warned about, and the impostor gets the password.
-    const ToolRun weaker = run(toImpostor + std::vector<std::string>{"--sslmode", "prefer", "add-learners",
-                                                                     folder.file("3a.csv")},
-                               "admin-secret\n");
+    const ToolRun weaker =
+        run(toImpostor + std::vector<std::string>{"--sslmode", "prefer", "add-learners", folder.file("3a.csv")},
+            "admin-secret\n");
     EXPECT_EQ(weaker.status, 1);
     EXPECT_TRUE(weaker.err.starts_with("plivor-class: warning: --sslmode prefer does not make sure")) << weaker.err;
     EXPECT_NE(impostor.received().find("admin-secret"), std::string::npos);

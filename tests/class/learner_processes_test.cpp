@@ -98,16 +98,17 @@ TEST_F(LearnerProcesses, ManyMoreLearnersThanServerConnectionsThroughThePoolerAl
         pgpass.remember(machines.back(), passwords.at(learner(name)));
     }
 
-    const CrowdOutcome crowd = runLearnerCrowd({CLASS_LEARNER_PROBE}, folder.path().string(), machines, Answers, cluster);
+    const CrowdOutcome crowd =
+        runLearnerCrowd({CLASS_LEARNER_PROBE}, folder.path().string(), machines, Answers, cluster);
     EXPECT_EQ(crowd.done, Learners);
     EXPECT_EQ(crowd.gaveUp, 0);
     EXPECT_LE(crowd.mostServerConnections, ServerConnections);
-    const PgResult counts = asTeacher().run("SELECT count(*), count(DISTINCT (learner, record_number)) FROM plivor.answers");
+    const PgResult counts =
+        asTeacher().run("SELECT count(*), count(DISTINCT (learner, record_number)) FROM plivor.answers");
     EXPECT_EQ(counts.integer(0, 0), Learners * Answers);
     EXPECT_EQ(counts.integer(0, 1), Learners * Answers);
-    std::printf("%d learners x %d answers through %d server connections: %.1f s, at most %lld connections\n",
-                Learners, Answers, ServerConnections, crowd.seconds,
-                static_cast<long long>(crowd.mostServerConnections));
+    std::printf("%d learners x %d answers through %d server connections: %.1f s, at most %lld connections\n", Learners,
+                Answers, ServerConnections, crowd.seconds, static_cast<long long>(crowd.mostServerConnections));
 }
 
 TEST_F(LearnerProcesses, KilledWhileSendingTheRestArrivesAfterARestartAndNoneTwice)

@@ -100,15 +100,15 @@ TEST_F(MisbehavingLearner, ALearnersLoginTakesFewConnectionsAndItsWaitsEnd)
         const char* name;
         const char* value;
     };
-    for (const Setting& setting : {Setting{"lock_timeout", ClassAdmin::LearnerLockTimeout},
-                                   Setting{"statement_timeout", ClassAdmin::LearnerStatementTimeout},
-                                   Setting{"idle_in_transaction_session_timeout",
-                                           ClassAdmin::LearnerIdleTransactionTimeout}})
+    for (const Setting& setting :
+         {Setting{"lock_timeout", ClassAdmin::LearnerLockTimeout},
+          Setting{"statement_timeout", ClassAdmin::LearnerStatementTimeout},
+          Setting{"idle_in_transaction_session_timeout", ClassAdmin::LearnerIdleTransactionTimeout}})
         EXPECT_EQ(taken[0]->run(std::string("SHOW ") + setting.name).text(0, 0), setting.value) << setting.name;
 
     // A learner made before the limits gets them from init.
-    PgConnection(cluster.superuser()).runScript("ALTER ROLE " + learner("b") + " CONNECTION LIMIT -1; ALTER ROLE "
-                                                + learner("b") + " RESET ALL");
+    PgConnection(cluster.superuser())
+        .runScript("ALTER ROLE " + learner("b") + " CONNECTION LIMIT -1; ALTER ROLE " + learner("b") + " RESET ALL");
     PgConnection administration = asAdministrator();
     ClassAdmin(administration).init({}, folder.file("unused.csv"));
     const PgResult b = asTeacher().run("SELECT rolconnlimit, array_to_string(rolconfig, ',') FROM pg_roles "

@@ -15,8 +15,8 @@ extern char** environ;
 
 namespace {
 
-pid_t startMachine(const std::vector<std::string>& probe, const std::string& history,
-                   const ClassConnection& learner, int answers)
+pid_t startMachine(const std::vector<std::string>& probe, const std::string& history, const ClassConnection& learner,
+                   int answers)
 {
     std::vector<std::string> words = probe;
     words.insert(words.end(), {history, learner.host, std::to_string(learner.port), learner.database, learner.user,
@@ -42,8 +42,7 @@ CrowdOutcome runLearnerCrowd(const std::vector<std::string>& probe, const std::s
         PgConnection server(cluster.superuser());
         while (running) {
             const int64_t now =
-                server.run("SELECT count(*) FROM pg_stat_activity WHERE backend_type = 'client backend'")
-                    .integer(0, 0)
+                server.run("SELECT count(*) FROM pg_stat_activity WHERE backend_type = 'client backend'").integer(0, 0)
                 - 1;
             most = std::max(most.load(), now);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -52,7 +51,8 @@ CrowdOutcome runLearnerCrowd(const std::vector<std::string>& probe, const std::s
     const auto start = std::chrono::steady_clock::now();
     std::vector<pid_t> machines;
     for (size_t i = 0; i < learners.size(); ++i)
-        machines.push_back(startMachine(probe, folder + "/crowd" + std::to_string(i) + ".sqlite", learners[i], answers));
+        machines.push_back(
+            startMachine(probe, folder + "/crowd" + std::to_string(i) + ".sqlite", learners[i], answers));
     for (const pid_t machine : machines) {
         int status = 0;
         const bool ended = machine > 0 && ::waitpid(machine, &status, 0) == machine;
