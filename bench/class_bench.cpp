@@ -209,7 +209,8 @@ bool benchClass(const std::string& folder, const std::string& benchProgram)
 
     bool ok = benchAnswerCost(folder, cluster.overNetwork("bench", learners.back()));
     ok &= benchFortyLearners(folder, benchProgram, cluster, learners, teacher);
-    ok &= benchSchool(folder, benchProgram, cluster, administrator);
     ok &= benchTeacherWindow(folder, cluster, cluster.overNetwork("bench", made.roles.teacher), made.teacher->password);
+    // Last: its thousand logins would be learners of the teacher's window.
+    ok &= benchSchool(folder, benchProgram, cluster, administrator);
     return ok;
 }
