@@ -11,6 +11,7 @@
 #include "history/history_outbox.h"
 #include "history/history_store.h"
 #include "main/form1.h"
+#include "support/learner_crowd.h"
 #include "support/learner_machine.h"
 #include "support/throwaway_cluster.h"
 #include "timing.h"
@@ -29,6 +30,11 @@ namespace {
 
 constexpr int kLearners = 40;
 constexpr int kAnswersEach = 250;
+// A school: a thousand machines against a server of a hundred connections.
+constexpr int kSchoolLearners = 1000;
+constexpr int kSchoolAnswersEach = 20;
+constexpr int kMaxConnections = 100;
+constexpr int kPooledConnections = 80;
 
 pid_t startLearnerMachine(const std::string& benchProgram, const std::string& history,
                           const ClassConnection& connection)
@@ -105,6 +111,41 @@ bool benchFortyLearners(const std::string& folder, const std::string& benchProgr
            && arrived == kLearners * kAnswersEach;
 }
 
+// A thousand learners' machines at once, each answering 20 questions,
+// through PgBouncer to a server of max_connections = 100.
+bool benchSchool(const std::string& folder, const std::string& benchProgram, ThrowawayCluster& cluster,
+                 PgConnection& administrator)
+{
+    std::vector<Learner> list;
+    for (int i = 0; i < kSchoolLearners; ++i)
+        list.push_back({"school_learner" + std::to_string(i), ""});
+    const std::vector<IssuedPassword> issued =
+        ClassAdmin(administrator).addLearners(list, folder + "/school-passwords.csv");
+    cluster.startPooler("bench", kPooledConnections);
+    const PgpassFile pgpass(folder + "/pgpass");
+    std::vector<ClassConnection> machines;
+    for (const IssuedPassword& learner : issued) {
+        machines.push_back(cluster.throughPooler("bench", learner.learner.name));
+        pgpass.remember(machines.back(), learner.password);
+    }
+    PgConnection owner(cluster.superuser("bench"));
+    const auto arrived = [&owner] {
+        return owner.run("SELECT count(*), count(DISTINCT (learner, record_number)) FROM plivor.answers "
+                         "WHERE learner LIKE 'school\\_learner%'");
+    };
+    const CrowdOutcome crowd =
+        runLearnerCrowd({benchProgram, "--class-learner"}, folder, machines, kSchoolAnswersEach, cluster);
+    const PgResult counted = arrived();
+    const int64_t expected = int64_t{kSchoolLearners} * kSchoolAnswersEach;
+    reportValue("school: machines that gave up", static_cast<double>(crowd.gaveUp), "");
+    reportValue("school: answers on the server, each once", static_cast<double>(counted.integer(0, 1)), "");
+    reportValue("school: the most connections the server held", static_cast<double>(crowd.mostServerConnections), "");
+    const bool whole = crowd.gaveUp == 0 && counted.integer(0, 0) == expected && counted.integer(0, 1) == expected;
+    return reportFigure("1,000 learners x 20 answers at once through PgBouncer, max_connections 100: all on the server",
+                        crowd.seconds, "s", 60.0)
+           && whole;
+}
+
 // 40 learners with 10,000 answers each, on 500 records of one file over ten
 // weeks, written by the server itself; then the teacher's window opened from
 // its menu item until it has been drawn the first time.
@@ -150,7 +191,7 @@ bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, co
 
 bool benchClass(const std::string& folder, const std::string& benchProgram)
 {
-    ThrowawayCluster cluster;
+    ThrowawayCluster cluster(kMaxConnections);
     PgConnection administrator(cluster.makeSchoolDatabase("bench"));
     const ClassAdmin::InitOutcome made = ClassAdmin(administrator).init({}, folder + "/teacher.csv");
     std::vector<Learner> list;
@@ -169,5 +210,7 @@ bool benchClass(const std::string& folder, const std::string& benchProgram)
     bool ok = benchAnswerCost(folder, cluster.overNetwork("bench", learners.back()));
     ok &= benchFortyLearners(folder, benchProgram, cluster, learners, teacher);
     ok &= benchTeacherWindow(folder, cluster, cluster.overNetwork("bench", made.roles.teacher), made.teacher->password);
+    // Last: its thousand logins would be learners of the teacher's window.
+    ok &= benchSchool(folder, benchProgram, cluster, administrator);
     return ok;
 }

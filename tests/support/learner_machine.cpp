@@ -29,10 +29,20 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
     return true;
 }
 
+int64_t anHourAgoMs()
+{
+    // Once per process, so that an answer's time is the same however often it is made.
+    static const int64_t then =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count()
+        - 3'600'000;
+    return then;
+}
+
 AnsweredQuestion scriptedAnswer(int n)
 {
     const std::string english = "Sentence " + std::to_string(n) + " is here.";
-    return AnsweredQuestion{1'700'000'000'000 + n * 1000LL,
+    return AnsweredQuestion{anHourAgoMs() + n * 1000LL,
                             "/home/learner/plivor/unit1.plv",
                             n,
                             {"record " + std::to_string(n), english},

@@ -17,7 +17,12 @@ SendingTiming quickTiming(int batchSize = 50);
 bool eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds limit = std::chrono::milliseconds(30'000));
 
-// The answer numbered n of a scripted drill of "unit1.plv".
+// A moment an hour before this process first asked, in milliseconds since
+// the epoch: recent enough for the class's server to take.
+int64_t anHourAgoMs();
+
+// The answer numbered n of a scripted drill of "unit1.plv", n seconds after
+// anHourAgoMs().
 AnsweredQuestion scriptedAnswer(int n);
 
 // Makes libpq read passwords from this file (for this process and the

@@ -128,7 +128,7 @@ void ThrowawayCluster::makeCertificates()
     giveToServerUser(server + ".crt");
 }
 
-ThrowawayCluster::ThrowawayCluster()
+ThrowawayCluster::ThrowawayCluster(int maxConnections)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "plivor-cluster-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
@@ -146,7 +146,7 @@ ThrowawayCluster::ThrowawayCluster()
     makeCertificates();
     std::ofstream settings(data_ / "postgresql.conf", std::ios::app);
     settings << "listen_addresses = '127.0.0.1'\nport = " << port_ << "\nunix_socket_directories = '"
-             << socket_.string() << "'\nfsync = off\nmax_connections = 120\n"
+             << socket_.string() << "'\nfsync = off\nmax_connections = " << maxConnections << "\n"
              << "ssl = on\nssl_cert_file = 'server.crt'\nssl_key_file = 'server.key'\n";
     settings.close();
     start();
@@ -154,6 +154,7 @@ ThrowawayCluster::ThrowawayCluster()
 
 ThrowawayCluster::~ThrowawayCluster()
 {
+    stopPooler();
     try {
         stop();
     } catch (const std::exception&) {
@@ -195,6 +196,57 @@ void ThrowawayCluster::stop()
     int status = 0;
     ::waitpid(server_, &status, 0);
     server_ = 0;
+}
+
+void ThrowawayCluster::startPooler(const std::string& database, int serverConnections)
+{
+    stopPooler();
+    {
+        std::ofstream logins(folder_ / "pooler-logins.txt");
+        PgConnection server(superuser());
+        const PgResult rows = server.run("SELECT rolname, rolpassword FROM pg_authid WHERE rolpassword IS NOT NULL");
+        for (int row = 0; row < rows.rows(); ++row)
+            logins << '"' << rows.text(row, 0) << "\" \"" << rows.text(row, 1) << "\"\n";
+    }
+    poolerPort_ = freeLoopbackPort();
+    std::ofstream(folder_ / "pgbouncer.ini")
+        << "[databases]\n"
+        << database << " = host=127.0.0.1 port=" << port_ << " dbname=" << database << "\n"
+        << "[pgbouncer]\nlisten_addr = 127.0.0.1\nlisten_port = " << poolerPort_ << "\nunix_socket_dir =\n"
+        << "auth_type = scram-sha-256\nauth_file = " << (folder_ / "pooler-logins.txt").string() << "\n"
+        << "pool_mode = transaction\nmax_client_conn = 5000\ndefault_pool_size = 2\n"
+        << "max_db_connections = " << serverConnections << "\nserver_login_retry = 1\n"
+        << "log_connections = 0\nlog_disconnections = 0\nserver_tls_sslmode = disable\n";
+    pooler_ = spawn(asServerUser({"/usr/sbin/pgbouncer", (folder_ / "pgbouncer.ini").string()}),
+                    folder_ / "pgbouncer.log", true);
+    const std::string port = std::to_string(poolerPort_);
+    const char* keys[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
+    const char* values[] = {"127.0.0.1", port.c_str(), database.c_str(), Superuser, "2", nullptr};
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
+        if (PQpingParams(keys, values, 0) == PQPING_OK)
+            return;
+        int status = 0;
+        if (::waitpid(pooler_, &status, WNOHANG) == pooler_ || std::chrono::steady_clock::now() > until) {
+            pooler_ = 0;
+            throw std::runtime_error("the test's pooler did not start:\n" + readAll(folder_ / "pgbouncer.log"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void ThrowawayCluster::stopPooler()
+{
+    if (!pooler_)
+        return;
+    // runuser passes the signal on.
+    ::kill(pooler_, SIGTERM);
+    ::waitpid(pooler_, nullptr, 0);
+    pooler_ = 0;
+}
+
+ClassConnection ThrowawayCluster::throughPooler(const std::string& database, const std::string& user) const
+{
+    return {"127.0.0.1", poolerPort_, database, user, "disable"};
 }
 
 ClassConnection ThrowawayCluster::superuser(const std::string& database) const

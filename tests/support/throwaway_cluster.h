@@ -20,7 +20,7 @@
 // test's own.
 class ThrowawayCluster {
 public:
-    ThrowawayCluster();
+    explicit ThrowawayCluster(int maxConnections = 120);
     ~ThrowawayCluster();
     ThrowawayCluster(const ThrowawayCluster&) = delete;
     ThrowawayCluster& operator=(const ThrowawayCluster&) = delete;
@@ -42,12 +42,23 @@ public:
     // the socket).
     ClassConnection makeSchoolDatabase(const std::string& database);
 
+    // Starts PgBouncer (Debian's pgbouncer) in front of the database, in
+    // transaction pooling, with at most serverConnections connections to the
+    // server for any number of clients; the logins and their SCRAM secrets
+    // are the server's at this moment. Stopped with the cluster.
+    void startPooler(const std::string& database, int serverConnections);
+    // A login through the pooler, TLS off.
+    ClassConnection throughPooler(const std::string& database, const std::string& user) const;
+
 private:
     void makeCertificates();
+    void stopPooler();
 
     std::filesystem::path folder_;
     std::filesystem::path data_;
     std::filesystem::path socket_;
     int port_ = 0;
     pid_t server_ = 0;
+    int poolerPort_ = 0;
+    pid_t pooler_ = 0;
 };

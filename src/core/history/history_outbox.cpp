@@ -23,6 +23,14 @@ void createOutboxTable(SqliteConnection& connection)
     )");
 }
 
+void addOutboxRefusals(SqliteConnection& connection)
+{
+    connection.execute(R"(
+        -- Why the class's server refused the entry; such an entry is kept and not sent again.
+        ALTER TABLE outbox ADD COLUMN refused TEXT;
+    )");
+}
+
 HistoryOutbox::HistoryOutbox(std::string historyPath) : path_(std::move(historyPath))
 {
 }
@@ -47,7 +55,7 @@ SqliteConnection* HistoryOutbox::connection()
 int64_t HistoryOutbox::count()
 {
     SqliteConnection* history = connection();
-    return history ? SqliteStatement(*history, "SELECT COUNT(*) FROM outbox").runForInteger() : 0;
+    return history ? SqliteStatement(*history, "SELECT COUNT(*) FROM outbox WHERE refused IS NULL").runForInteger() : 0;
 }
 
 std::vector<OutboxEntry> HistoryOutbox::oldest(int limit)
@@ -66,6 +74,7 @@ std::vector<OutboxEntry> HistoryOutbox::oldest(int limit)
         LEFT JOIN review_states s ON s.record_id = a.record_id
         LEFT JOIN drills d ON d.id = o.drill_id
         JOIN files f ON f.id = COALESCE(r.file_id, d.file_id)
+        WHERE o.refused IS NULL
         ORDER BY o.id
         LIMIT ?1)");
     query.bind(1, static_cast<int64_t>(limit));
@@ -102,6 +111,30 @@ void HistoryOutbox::remove(const std::vector<int64_t>& ids)
         removal.bind(1, id).run();
     }
     transaction.commit();
+}
+
+void HistoryOutbox::setAside(int64_t id, const std::string& reason)
+{
+    if (SqliteConnection* history = connection()) {
+        SqliteStatement mark(*history, "UPDATE outbox SET refused = ?2 WHERE id = ?1");
+        mark.bind(1, id).bind(2, reason).run();
+    }
+}
+
+HistoryOutbox::SetAside HistoryOutbox::setAside()
+{
+    SetAside found;
+    SqliteConnection* history = connection();
+    if (!history)
+        return found;
+    SqliteStatement query(*history, "SELECT COUNT(*), (SELECT refused FROM outbox WHERE refused IS NOT NULL "
+                                    "ORDER BY id DESC LIMIT 1) FROM outbox WHERE refused IS NOT NULL");
+    if (query.step()) {
+        found.count = query.integer(0);
+        if (!query.isNull(1))
+            found.lastReason = query.bytes(1);
+    }
+    return found;
 }
 
 void HistoryOutbox::clear()

@@ -25,6 +25,8 @@ struct OutboxEntry {
 
 // The outbox's table in the history file; the history's schema makes it.
 void createOutboxTable(SqliteConnection& connection);
+// The server's refusal of an entry, kept beside it (the schema's next step).
+void addOutboxRefusals(SqliteConnection& connection);
 
 // The outbox as the class's sender sees it: a connection of its own to the
 // history file (the drill's connection writes while this one reads), which
@@ -35,11 +37,21 @@ public:
     explicit HistoryOutbox(std::string historyPath);
     ~HistoryOutbox();
 
+    // The entries still to send: those the server refused are not counted.
     int64_t count();
-    // The oldest entries, at most limit of them, oldest first.
+    // The oldest entries still to send, at most limit of them, oldest first.
     std::vector<OutboxEntry> oldest(int limit);
     // Takes these entries out once the server holds them.
     void remove(const std::vector<int64_t>& ids);
+    // Keeps an entry the server refused (an impossible row, one too large)
+    // with the server's reason, and sends it no more.
+    void setAside(int64_t id, const std::string& reason);
+    // The entries set aside, and the reason the server gave for the latest.
+    struct SetAside {
+        int64_t count = 0;
+        std::string lastReason;
+    };
+    SetAside setAside();
     // Empties the outbox: what waits is not sent.
     void clear();
 

@@ -75,6 +75,7 @@ const std::vector<SchemaStep>& historySchemaSteps()
         {1, createAnswerTables},
         {2, addReviewStates},
         {3, createOutboxTable},
+        {4, addOutboxRefusals},
     };
     return steps;
 }

@@ -69,7 +69,7 @@ enum class Sending { LocalOnly, ToClass };
 // can share it. Every failure throws a HistoryError.
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // Opens the file, creating it and its folders when missing, and brings an
     // older one up to date; the due days follow the retention given.

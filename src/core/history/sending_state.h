@@ -10,6 +10,10 @@ struct SendingState {
     int64_t waiting = 0;
     // Why the last attempt failed, in Japanese words; empty once one went through.
     std::string lastError;
+    // Entries the server refused, kept in the outbox and not sent again, and
+    // in words why (empty when there are none).
+    int64_t setAside = 0;
+    std::string setAsideWords;
 
     bool operator==(const SendingState&) const = default;
 };

@@ -93,7 +93,7 @@ void ClassMembership::resume()
     try {
         startSending(*joined);
     } catch (const ToolkitError& failure) {
-        setState(SendingState{0, moduleWords(failure)});
+        setState(SendingState{0, moduleWords(failure), 0, {}});
     }
 }
 
@@ -121,6 +121,12 @@ std::string ClassMembership::join(const ClassConnection& connection, const std::
     if (!outcome.teacher)
         startSending(connection);
     return {};
+}
+
+void ClassMembership::stopJoining()
+{
+    if (link_)
+        link_->stopJoining();
 }
 
 void ClassMembership::leave()

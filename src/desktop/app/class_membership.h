@@ -48,6 +48,8 @@ public:
     // server lets the learner in are the connection and the password kept and
     // the sending started. The reason in words (UTF-8) when not, else empty.
     std::string join(const ClassConnection& connection, const std::string& password);
+    // Stops a join under way (called while join waits, the events flowing).
+    void stopJoining();
     // Stops sending and forgets the connection, its password and what waited
     // in the outbox. Throws a ToolkitError when the password file or the
     // outbox could not be changed, after doing what it could.

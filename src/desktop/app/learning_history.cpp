@@ -156,9 +156,11 @@ void LearningHistory::showJoinDialog()
 {
     if (!joinDialog_) {
         joinDialog_ = std::make_unique<TJoinDialog>(
-            platform_, [this](const ClassConnection& connection, const std::string& password) {
+            platform_,
+            [this](const ClassConnection& connection, const std::string& password) {
                 return class_.join(connection, password);
-            });
+            },
+            [this] { class_.stopJoining(); });
         joinDialog_->centreOnScreen();
     }
     joinDialog_->showForJoining();

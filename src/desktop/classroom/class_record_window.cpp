@@ -20,6 +20,9 @@ QTableWidgetItem* numberItem(int64_t value)
     return item;
 }
 
+// The file box's last item while the files not handed out are kept back.
+const QString OthersChoice = QStringLiteral("other");
+
 QString percentText(int64_t part, int64_t whole)
 {
     return whole ? QStringLiteral("%1 %").arg(100.0 * static_cast<double>(part) / static_cast<double>(whole), 0, 'f', 1)
@@ -42,7 +45,11 @@ void TClassRecordWindow::bindHandlers()
 {
     bind(ExportButton, [this] { exportLearners(); });
     bind(CloseButton, [this] { close(); });
-    connect(FileBox, &QComboBox::activated, this, [this] { showFile(); });
+    connect(FileBox, &QComboBox::activated, this, [this] {
+        if (FileBox->currentData().toString() == OthersChoice)
+            fillFiles(true);
+        showFile();
+    });
 }
 
 bool TClassRecordWindow::refresh()
@@ -58,9 +65,7 @@ bool TClassRecordWindow::refresh()
                                                 / static_cast<double>(std::max<int64_t>(1, week.answers))});
     if (chart_)
         chart_->show(points);
-    FileBox->clear();
-    for (const std::string& file : record_.files)
-        FileBox->addItem(QString::fromStdString(file));
+    fillFiles(false);
     fillMissed();
     ExportButton->setEnabled(!record_.learners.empty());
     return answer.value.has_value();
@@ -86,6 +91,21 @@ void TClassRecordWindow::fillLearners()
     }
 }
 
+void TClassRecordWindow::fillFiles(bool withOthers)
+{
+    FileBox->clear();
+    for (const std::string& file : record_.files)
+        FileBox->addItem(QString::fromStdString(file));
+    if (withOthers) {
+        for (const std::string& file : record_.otherFiles)
+            FileBox->addItem(QString::fromStdString(file));
+        FileBox->setCurrentIndex(static_cast<int>(record_.files.size()));
+    } else if (!record_.otherFiles.empty()) {
+        FileBox->addItem(QStringLiteral("配っていないファイル (%1)…").arg(record_.otherFiles.size()), OthersChoice);
+        FileBox->setCurrentIndex(0);
+    }
+}
+
 void TClassRecordWindow::fillMissed()
 {
     MissedTable->setRowCount(static_cast<int>(record_.missed.size()));
@@ -106,6 +126,11 @@ void TClassRecordWindow::fillMissed()
 
 void TClassRecordWindow::showFile()
 {
+    if (FileBox->currentData().toString() == OthersChoice) {
+        record_.missed.clear();
+        fillMissed();
+        return;
+    }
     const std::string file = FileBox->currentText().toStdString();
     const ClassAnswer<std::vector<ClassMissedRecord>> answer = readMissed_(file);
     record_.missed = answer.value.value_or(std::vector<ClassMissedRecord>{});

@@ -34,7 +34,7 @@ public:
     QTableWidget* LearnerTable; // name, full name, drills, answers, % right, last practice
     TButton* ExportButton; // the learner table as CSV
     QWidget* ChartArea; // the class's percentage right week by week
-    QComboBox* FileBox; // the question files answered, the latest first
+    QComboBox* FileBox; // the files handed out and answered, the latest first; the others behind a last item
     QTableWidget* MissedTable; // the file's records missed most
     TButton* CloseButton;
 
@@ -48,6 +48,8 @@ private:
     void createControls(const ChartMaker& makeChart);
     void bindHandlers();
     void fillLearners();
+    // The files handed out, and the others or the item that shows them.
+    void fillFiles(bool withOthers);
     void fillMissed();
     void showFile();
     void exportLearners();

@@ -23,7 +23,8 @@ std::string fieldText(const QLineEdit* box)
 
 } // namespace
 
-TJoinDialog::TJoinDialog(Platform& platform, Join join) : TForm(platform, sjis("クラスに参加")), join_(std::move(join))
+TJoinDialog::TJoinDialog(Platform& platform, Join join, StopJoining stop)
+    : TForm(platform, sjis("クラスに参加")), join_(std::move(join)), stop_(std::move(stop))
 {
     setWindowModality(Qt::ApplicationModal);
     createControls();
@@ -81,7 +82,7 @@ void TJoinDialog::createControls()
 void TJoinDialog::bindHandlers()
 {
     bind(JoinButton, [this] { tryJoining(); });
-    bind(CancelButton, [this] { close(); });
+    bind(CancelButton, [this] { cancel(); });
     // Enter in any box is 参加, as in a dialog.
     for (QLineEdit* box : {ServerBox, DatabaseBox, NameBox, PasswordBox})
         connect(box, &QLineEdit::returnPressed, JoinButton, &TButton::click);
@@ -98,14 +99,28 @@ void TJoinDialog::showForJoining()
 
 void TJoinDialog::FormClose()
 {
+    if (trying_)
+        stop_();
     PasswordBox->clear();
+}
+
+void TJoinDialog::cancel()
+{
+    if (trying_)
+        stop_();
+    else
+        close();
 }
 
 void TJoinDialog::setBusy(bool busy)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{ServerBox, PortBox, DatabaseBox, NameBox, PasswordBox,
-                                                            SslModeBox, JoinButton, CancelButton})
+    trying_ = busy;
+    // キャンセル stays, to stop the try.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ServerBox, PortBox, DatabaseBox, NameBox, PasswordBox, SslModeBox, JoinButton})
         control->setEnabled(!busy);
+    if (busy)
+        CancelButton->setFocus();
 }
 
 void TJoinDialog::tryJoining()
@@ -123,6 +138,8 @@ void TJoinDialog::tryJoining()
     setBusy(false);
     if (failure.empty()) {
         close();
+        platform().dialogs.inform(
+            nullptr, QStringLiteral("クラスに参加しました (%1)。").arg(QString::fromStdString(connection.database)));
         return;
     }
     Message->setText(QString::fromStdString(failure));

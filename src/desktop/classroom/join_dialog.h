@@ -16,15 +16,19 @@ class TButton;
 // "クラスに参加": where the class's server is and who the learner is. 参加
 // tries the connection on the server first; only when it lets the learner in
 // is anything kept and the window closed, otherwise it says why and keeps
-// what was typed. Modal over the program while shown.
+// what was typed. While the server is tried every control but キャンセル
+// waits; キャンセル stops the try. A join that worked is confirmed in a
+// short message. Modal over the program while shown.
 class TJoinDialog : public TForm {
     Q_OBJECT
 public:
     // join tries the class and keeps it; returns why not in words (UTF-8), or
     // empty when joined. It may take seconds and keeps the events flowing.
     using Join = std::function<std::string(const ClassConnection& connection, const std::string& password)>;
+    // Stops the join under way; join then returns.
+    using StopJoining = std::function<void()>;
 
-    TJoinDialog(Platform& platform, Join join);
+    TJoinDialog(Platform& platform, Join join, StopJoining stop);
 
     QLineEdit* ServerBox;
     QSpinBox* PortBox;
@@ -34,7 +38,7 @@ public:
     QComboBox* SslModeBox; // libpq's sslmode
     QLabel* Message; // why the last try failed
     TButton* JoinButton;
-    TButton* CancelButton;
+    TButton* CancelButton; // closes, or stops the try under way
 
     // Shown afresh: the password box and the message empty.
     void showForJoining();
@@ -47,6 +51,9 @@ private:
     void bindHandlers();
     void tryJoining();
     void setBusy(bool busy);
+    void cancel();
 
     Join join_;
+    StopJoining stop_;
+    bool trying_ = false;
 };

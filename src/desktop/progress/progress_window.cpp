@@ -109,6 +109,8 @@ void TProgressWindow::showSending(const std::optional<SendingState>& state)
     QString text = QStringLiteral("送信待ち %1 件").arg(state->waiting);
     if (!state->lastError.empty())
         text += QLatin1Char('\n') + QString::fromStdString(state->lastError);
+    if (!state->setAsideWords.empty())
+        text += QLatin1Char('\n') + QString::fromStdString(state->setAsideWords);
     Sending->setText(text);
 }
 

@@ -10,7 +10,7 @@ namespace {
 // The statements that must name a role run in these functions of the
 // session's own temporary schema, which quote the names (%I) and the password
 // secrets (%L) themselves; they vanish with the session.
-const char* const RoleFunctions = R"(
+const std::string RoleFunctions = R"(
     CREATE OR REPLACE FUNCTION pg_temp.plivor_make_group(role name) RETURNS void
     LANGUAGE plpgsql AS $$
     BEGIN
@@ -21,11 +21,27 @@ const char* const RoleFunctions = R"(
     BEGIN
         EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', role, secret);
     END $$;
+    -- A learner's login takes few connections and never holds the server
+    -- for long: a lock or a statement waits seconds, a transaction left open
+    -- ends by itself.
+    CREATE OR REPLACE FUNCTION pg_temp.plivor_limit_learner(learner name) RETURNS void
+    LANGUAGE plpgsql AS $$
+    BEGIN
+        EXECUTE format('ALTER ROLE %I CONNECTION LIMIT %s', learner, )"
+                                  + std::to_string(ClassAdmin::LearnerConnections) + R"();
+        EXECUTE format('ALTER ROLE %I SET lock_timeout = %L', learner, ')"
+                                  + ClassAdmin::LearnerLockTimeout + R"(');
+        EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', learner, ')"
+                                  + ClassAdmin::LearnerStatementTimeout + R"(');
+        EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', learner, ')"
+                                  + ClassAdmin::LearnerIdleTransactionTimeout + R"(');
+    END $$;
     CREATE OR REPLACE FUNCTION pg_temp.plivor_admit_learner(learner name, secret text) RETURNS void
     LANGUAGE plpgsql AS $$
     BEGIN
         EXECUTE format('ALTER ROLE %I LOGIN PASSWORD %L', learner, secret);
         EXECUTE format('GRANT %I TO %I', (SELECT learners_role FROM plivor.class), learner);
+        PERFORM pg_temp.plivor_limit_learner(learner);
     END $$;
     CREATE OR REPLACE FUNCTION pg_temp.plivor_end_learner(learner name) RETURNS void
     LANGUAGE plpgsql AS $$
@@ -71,6 +87,30 @@ bool ClassAdmin::roleExists(const std::string& role)
     return server_.run("SELECT 1 FROM pg_roles WHERE rolname = $1", {role}).rows() > 0;
 }
 
+void ClassAdmin::requirePlainGroup(const std::string& role, bool classExists)
+{
+    // Members that are not the class's learners: with no class yet, any member.
+    const std::string outsideMembers = classExists ? " AND u.rolname NOT IN (SELECT name FROM plivor.learners)" : "";
+    const PgResult row = server_.run(R"(
+        SELECT r.rolcanlogin OR r.rolsuper OR r.rolcreatedb OR r.rolcreaterole OR r.rolreplication OR r.rolbypassrls,
+               EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.member = r.oid),
+               EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles u ON u.oid = m.member
+                       WHERE m.roleid = r.oid)"
+                                         + outsideMembers + ") FROM pg_roles r WHERE r.rolname = $1",
+                                     {role});
+    if (row.rows() == 0)
+        return;
+    const std::string quoted = "\"" + role + "\"";
+    if (row.boolean(0, 0))
+        throw setupError("the learners' group " + quoted
+                         + " can log in or has attributes (superuser, createdb, createrole, replication, bypassrls); "
+                           "name a group role without any");
+    if (row.boolean(0, 1))
+        throw setupError("the learners' group " + quoted + " is a member of another role; name a group of its own");
+    if (row.boolean(0, 2))
+        throw setupError("the learners' group " + quoted + " has members that are not learners of this class");
+}
+
 ClassAdmin::InitOutcome ClassAdmin::init(class_schema::ClassRoles wanted, const std::string& passwordPath)
 {
     PgTransaction transaction(server_);
@@ -98,9 +138,14 @@ ClassAdmin::InitOutcome ClassAdmin::init(class_schema::ClassRoles wanted, const 
         server_.run("SELECT pg_temp.plivor_make_login($1, $2)",
                     {outcome.roles.teacher, server_.passwordSecret(outcome.teacher->password, outcome.roles.teacher)});
     }
+    requirePlainGroup(outcome.roles.learners, found && *found >= 1);
     if (!roleExists(outcome.roles.learners))
         server_.run("SELECT pg_temp.plivor_make_group($1)", {outcome.roles.learners});
     class_schema::upgrade(server_, outcome.roles);
+    server_.run("SELECT pg_temp.plivor_limit_learner(name) FROM plivor.learners WHERE removed_at IS NULL");
+    outcome.largeObjectsOpen =
+        server_.run("SELECT has_function_privilege($1, 'lo_create(oid)', 'EXECUTE')", {outcome.roles.learners})
+            .boolean(0, 0);
     if (passwords)
         passwords->write({*outcome.teacher});
     transaction.commit();

@@ -11,8 +11,16 @@
 class ClassError : public std::runtime_error {
 public:
     enum class Kind {
-        // No connection: unknown server, nothing listening, a network or TLS failure, no answer in time.
+        // No connection: unknown server, nothing listening, a network failure.
         Unreachable,
+        // The server took the connection and then said nothing within the wait.
+        NoAnswer,
+        // The connection asks for encryption and the server offers none.
+        NoEncryption,
+        // The school's certificate authority (~/.postgresql/root.crt) is missing.
+        NoCertificateAuthority,
+        // The server's certificate is not the school's for the server named.
+        WrongCertificate,
         // The server wants a password and none is known for this name.
         NoPassword,
         // The server refused the login (a wrong password, a name it does not let in).
@@ -24,11 +32,21 @@ public:
         NewerSchema,
         // The server refused the teacher's work to a login that is not the teacher's.
         NotTeacher,
+        // The server is busy: every connection taken, a lock or a statement timed out.
+        Busy,
+        // The server refused a row as impossible or too large; sending it again cannot help.
+        RowRefused,
         // The server refused or failed a statement.
         Server,
+        // A handed-out file is no longer handed out.
+        NotPublished,
+        // A handed-out file or voice has a name that would be unsafe on the learner's disk.
+        UnsafeName,
+        // A file on the learner's own disk could not be written.
+        LocalFile,
         // A setup mistake the tool can name before asking the server: a bad name, a file, a list.
         Setup,
-        // The work was stopped from outside (the program is ending).
+        // The work was stopped from outside (the program is ending, the learner cancelled).
         Stopped,
     };
 
@@ -40,10 +58,22 @@ public:
     // The server's code for a refused statement (42501: no such right), else empty.
     const std::string& sqlState() const { return sqlState_; }
 
+    // No answer within the wait.
+    static ClassError noAnswer(long long seconds);
+    // The seconds waited, for a NoAnswer error.
+    long long secondsWaited() const { return secondsWaited_; }
+
 private:
     Kind kind_;
     std::string sqlState_;
+    long long secondsWaited_ = 0;
 };
+
+// The kind a statement's failure is of, by the server's code: Busy for a
+// full server or a lock or statement that timed out, RowRefused for a row
+// the server's rules refuse, NotTeacher never (that is the caller's to say),
+// else Server.
+ClassError::Kind statementFailureKind(const std::string& sqlState);
 
 // What went wrong, in Japanese words for a learner, with the details after it.
 std::string learnerWords(const ClassError& error);

@@ -41,9 +41,10 @@ struct ClassAnswer {
 // The teacher's view of the class, read in one go.
 struct ClassRecord {
     std::vector<LearnerProgress> learners;
-    // The files answered, the one answered last first, and the records of the
-    // first one missed most.
+    // The files answered, the one answered last first: those handed out, and
+    // the others; and the records missed most of the first handed out.
     std::vector<std::string> files;
+    std::vector<std::string> otherFiles;
     std::vector<ClassMissedRecord> missed;
     std::vector<WeekResult> weeks;
 };
@@ -62,6 +63,8 @@ public:
     // password put in the user's password file (~/.pgpass). Blocks: run it
     // off the GUI thread.
     virtual JoinOutcome join(const ClassConnection& connection, const std::string& password) = 0;
+    // Stops a join under way at once, from any thread; it then says so.
+    virtual void stopJoining() = 0;
     // Takes the connection's password out of the user's password file; the
     // reason in words when it cannot be written, else empty.
     virtual std::string forgetPassword(const ClassConnection& connection) = 0;
@@ -89,3 +92,5 @@ public:
 
 // The most records the teacher's table of a file lists.
 constexpr int ClassMissedRows = 100;
+// The most files not handed out that the teacher's window offers.
+constexpr int ClassOtherFiles = 500;

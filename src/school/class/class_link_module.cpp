@@ -9,6 +9,10 @@
 #include "class/class_sender.h"
 #include "class/pg_connection.h"
 #include "class/pgpass_file.h"
+#include "class/stop_signal.h"
+
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -16,14 +20,37 @@ class LibpqClassLink : public ClassLink {
 public:
     JoinOutcome join(const ClassConnection& connection, const std::string& password) override
     {
+        const auto stop = std::make_shared<StopSignal>();
+        {
+            const std::lock_guard lock(mutex_);
+            joining_ = stop;
+        }
+        JoinOutcome outcome = tryJoining(connection, password, *stop);
+        const std::lock_guard lock(mutex_);
+        joining_.reset();
+        return outcome;
+    }
+
+    void stopJoining() override
+    {
+        const std::lock_guard lock(mutex_);
+        if (joining_)
+            joining_->raise();
+    }
+
+    static JoinOutcome tryJoining(const ClassConnection& connection, const std::string& password,
+                                  const StopSignal& stop)
+    {
         try {
-            PgConnection server(connection, password);
+            PgConnection server(connection, password, &stop);
             const class_schema::Membership membership = class_schema::checkMembership(server);
             PgpassFile::forUser().remember(connection, password);
             return {true, membership.teacher && !membership.learner, {}};
         } catch (const ClassError& error) {
             if (error.kind() == ClassError::Kind::NoPassword)
                 return {false, false, "パスワードを入れてください。"};
+            if (error.kind() == ClassError::Kind::Stopped)
+                return {false, false, "接続をやめました。"};
             if (error.kind() == ClassError::Kind::Setup)
                 return {false, false, std::string("パスワードを保存できません。\n(") + error.what() + ")"};
             return {false, false, learnerWords(error)};
@@ -65,7 +92,9 @@ public:
         return ask<ClassRecord>(connection, [&](PgConnection& server) {
             ClassRecord record;
             record.learners = learnerProgress(server, timeZone, today);
-            record.files = classFiles(server);
+            ClassFiles files = classFiles(server, ClassOtherFiles);
+            record.files = std::move(files.handedOut);
+            record.otherFiles = std::move(files.others);
             if (!record.files.empty())
                 record.missed = classMostMissed(server, record.files.front(), ClassMissedRows);
             record.weeks = weeklyResults(server, timeZone);
@@ -81,6 +110,10 @@ public:
     }
 
 private:
+    std::mutex mutex_;
+    // The join under way, to stop.
+    std::shared_ptr<StopSignal> joining_;
+
     // Connects (the password from the user's password file), checks the
     // class, does the work; a failure becomes words.
     template <typename T>

@@ -63,8 +63,34 @@ void writeFile(const std::string& path, std::string bytes)
         std::vector<iovec> pieces{{bytes.data(), bytes.size()}};
         replaceFileDurably(path, pieces);
     } catch (const ToolkitError& failure) {
-        throw setupError(failure.what());
+        throw ClassError(ClassError::Kind::LocalFile, failure.what());
     }
+}
+
+// Control characters: C0, DEL and, in UTF-8, C1.
+bool holdsControl(const std::string& name)
+{
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        if (byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
+// The marks that turn text around or embed it (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069): a name with one shows other than it is.
+bool holdsDirectionMark(const std::string& name)
+{
+    if (!isValidUtf8(name))
+        return false;
+    for (const char* mark : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+                             "\u2067", "\u2068", "\u2069"})
+        if (name.find(mark) != std::string::npos)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -72,7 +98,8 @@ void writeFile(const std::string& path, std::string bytes)
 bool isPlainFileName(const std::string& name)
 {
     return !name.empty() && name.size() <= 255 && name != "." && name != ".."
-           && name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+           && name.find_first_of(std::string("/\0", 2)) == std::string::npos && !holdsControl(name)
+           && !holdsDirectionMark(name);
 }
 
 FileToPublish readForPublishing(const std::string& path)
@@ -135,7 +162,7 @@ std::vector<PublishedFile> publishedFiles(PgConnection& server)
 std::string fetchPublished(PgConnection& server, const std::string& name, const std::string& folder)
 {
     const auto unsafe = [](const std::string& what) {
-        return ClassError(ClassError::Kind::Server, "the class offers a file with an unsafe name: " + what);
+        return ClassError(ClassError::Kind::UnsafeName, "the class offers a file with an unsafe name: " + what);
     };
     if (!isPlainFileName(name))
         throw unsafe(validUtf8(name));
@@ -144,19 +171,22 @@ std::string fetchPublished(PgConnection& server, const std::string& name, const 
     server.run("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
     const PgResult file = server.run("SELECT content FROM plivor.published_files WHERE name = $1", {name});
     if (file.rows() == 0)
-        throw setupError(name + " is no longer published");
+        throw ClassError(ClassError::Kind::NotPublished, name + " is no longer published");
     const PgResult voices =
         server.run("SELECT name, content FROM plivor.published_voices WHERE file = $1 ORDER BY name", {name});
     transaction.commit();
 
-    if (const std::error_code failure = folders::makePrivate(folder))
-        throw setupError(folder + ": " + failure.message());
+    // Every name is checked before anything is written.
+    std::vector<std::string> voiceNames;
     for (int row = 0; row < voices.rows(); ++row) {
-        const std::string voice = bytesOf(voices.text(row, 0));
-        if (!isPlainFileName(voice))
-            throw unsafe(validUtf8(voice));
-        writeFile(folder + "/" + voice, bytesOf(voices.text(row, 1)));
+        voiceNames.push_back(bytesOf(voices.text(row, 0)));
+        if (!isPlainFileName(voiceNames.back()))
+            throw unsafe(validUtf8(voiceNames.back()));
     }
+    if (const std::error_code failure = folders::makePrivate(folder))
+        throw ClassError(ClassError::Kind::LocalFile, folder + ": " + failure.message());
+    for (int row = 0; row < voices.rows(); ++row)
+        writeFile(folder + "/" + voiceNames[static_cast<size_t>(row)], bytesOf(voices.text(row, 1)));
     const std::string path = folder + "/" + name;
     writeFile(path, bytesOf(file.text(0, 0)));
     return path;

@@ -47,10 +47,11 @@ std::vector<PublishedFile> publishedFiles(PgConnection& server);
 // Copies a published file with its voices into the folder (made when missing,
 // kept to its owner), each file written whole and durably, the voices first;
 // a copy made earlier is replaced. Returns the question file's path. Names
-// that are not plain file names are refused (ClassError), whatever the server
-// holds.
+// that are not plain file names are refused (ClassError) before anything is
+// written, whatever the server holds.
 std::string fetchPublished(PgConnection& server, const std::string& name, const std::string& folder);
 
-// Whether a name is a plain file name: not empty, no "/" and no NUL, not "."
-// or "..", at most 255 bytes.
+// Whether a name is a plain file name: not empty, no "/", no control
+// character and no mark that turns the text's direction, not "." or "..", at
+// most 255 bytes.
 bool isPlainFileName(const std::string& name);

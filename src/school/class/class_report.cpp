@@ -43,13 +43,20 @@ std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::st
     return learners;
 }
 
-std::vector<std::string> classFiles(PgConnection& server)
+ClassFiles classFiles(PgConnection& server, int limit)
 {
-    const PgResult rows = teachersQuery(
-        server, "SELECT file FROM plivor.record_totals GROUP BY file ORDER BY max(last_at) DESC, file", {});
-    std::vector<std::string> files;
+    const PgResult rows = teachersQuery(server, R"(
+        SELECT file, handed_out FROM (
+            SELECT t.file, p.name IS NOT NULL AS handed_out, max(t.last_at) AS last_at,
+                   row_number() OVER (PARTITION BY p.name IS NOT NULL ORDER BY max(t.last_at) DESC, t.file) AS place
+            FROM plivor.record_totals t LEFT JOIN plivor.published_files p ON p.name = t.file
+            GROUP BY t.file, p.name) files
+        WHERE handed_out OR place <= $1
+        ORDER BY handed_out DESC, last_at DESC, file)",
+                                        {std::to_string(limit)});
+    ClassFiles files;
     for (int row = 0; row < rows.rows(); ++row)
-        files.push_back(rows.text(row, 0));
+        (rows.boolean(row, 1) ? files.handedOut : files.others).push_back(rows.text(row, 0));
     return files;
 }
 

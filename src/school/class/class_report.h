@@ -54,8 +54,14 @@ struct WeekResult {
 // Every learner of the class, removed ones too, by name; today is the
 // review day (days since 1970-01-01) the due records are counted on.
 std::vector<LearnerProgress> learnerProgress(PgConnection& server, const std::string& timeZone, int64_t today);
-// The question files answered in the class, the one answered last first.
-std::vector<std::string> classFiles(PgConnection& server);
+// The question files answered in the class, the one answered last first:
+// those the teacher hands out, then the others (the learners' own files, or
+// names a learner made up), at most limit of those.
+struct ClassFiles {
+    std::vector<std::string> handedOut;
+    std::vector<std::string> others;
+};
+ClassFiles classFiles(PgConnection& server, int limit);
 // The file's records answered wrongly, ordered as a learner's own table is:
 // most often wrong first, then the fewest times asked, then the latest wrong.
 std::vector<ClassMissedRecord> classMostMissed(PgConnection& server, const std::string& file, int limit);

@@ -2,6 +2,7 @@
 #include "class_schema.h"
 
 #include "class/class_error.h"
+#include "class/class_schema_bounds.h"
 #include "class/pg_connection.h"
 
 namespace class_schema {
@@ -242,6 +243,7 @@ const Step Steps[] = {
     END $$;
 )"},
     {3, totalsScript()},
+    {4, boundsScript()},
 };
 
 bool isMissingClass(const ClassError& error)

@@ -12,7 +12,7 @@ class PgConnection;
 namespace class_schema {
 
 // The version this program writes and reads.
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 struct ClassRoles {
     std::string teacher;

@@ -8,6 +8,50 @@
 
 #include <algorithm>
 
+namespace {
+
+// What waits, what was set aside and why, and the last failure.
+SendingState stateOf(HistoryOutbox& outbox, const std::string& lastError)
+{
+    const HistoryOutbox::SetAside setAside = outbox.setAside();
+    std::string words;
+    if (setAside.count > 0)
+        words = "クラスのサーバーが受け取らない記録 " + std::to_string(setAside.count)
+                + " 件は、送らずに学習の記録に残してあります。\n(" + setAside.lastReason + ")";
+    return {outbox.count(), lastError, setAside.count, words};
+}
+
+// Sends the entries in one transaction, or, when the server refuses a row of
+// them, one by one, setting aside those it refuses; the ids sent.
+std::vector<int64_t> uploadOrSetAside(HistoryOutbox& outbox, PgConnection& server,
+                                      const std::vector<OutboxEntry>& entries)
+{
+    std::vector<int64_t> sent;
+    try {
+        uploadEntries(server, entries);
+        for (const OutboxEntry& entry : entries)
+            sent.push_back(entry.id);
+        return sent;
+    } catch (const ClassError& error) {
+        if (error.kind() != ClassError::Kind::RowRefused)
+            throw;
+    }
+    // One entry at a time, to find the ones the server refuses; the others go.
+    for (const OutboxEntry& entry : entries) {
+        try {
+            uploadEntries(server, {entry});
+            sent.push_back(entry.id);
+        } catch (const ClassError& error) {
+            if (error.kind() != ClassError::Kind::RowRefused)
+                throw;
+            outbox.setAside(entry.id, error.what());
+        }
+    }
+    return sent;
+}
+
+} // namespace
+
 ClassSender::ClassSender(ClassConnection connection, std::string historyPath, StateChanged changed,
                          SendingTiming timing)
     : connection_(std::move(connection)), historyPath_(std::move(historyPath)), changed_(std::move(changed)),
@@ -67,21 +111,17 @@ void ClassSender::sendWhatWaits(HistoryOutbox& outbox, std::unique_ptr<PgConnect
     for (;;) {
         const std::vector<OutboxEntry> entries = outbox.oldest(timing_.batchSize);
         if (entries.empty()) {
-            publish({0, {}});
+            publish(stateOf(outbox, {}));
             return;
         }
-        publish({outbox.count(), state().lastError});
+        publish(stateOf(outbox, state().lastError));
         if (!server) {
             server = std::make_unique<PgConnection>(connection_, std::string(), &stop_, timing_.limits);
             if (!class_schema::checkMembership(*server).learner)
                 throw ClassError(ClassError::Kind::NotInClass, connection_.user + " is not a learner of this class");
         }
-        uploadEntries(*server, entries);
-        std::vector<int64_t> sent;
-        for (const OutboxEntry& entry : entries)
-            sent.push_back(entry.id);
-        outbox.remove(sent);
-        publish({outbox.count(), {}});
+        outbox.remove(uploadOrSetAside(outbox, *server, entries));
+        publish(stateOf(outbox, {}));
     }
 }
 
@@ -103,6 +143,10 @@ void ClassSender::run()
                 outbox = std::make_unique<HistoryOutbox>(historyPath_);
             sendWhatWaits(*outbox, server);
             retry = std::chrono::milliseconds{0};
+            // The connection stays a moment for what comes next, and is closed when idle.
+            if (server && waitUntil(std::chrono::steady_clock::now() + timing_.keepIdle))
+                continue;
+            server.reset();
         } catch (const ClassError& error) {
             if (error.kind() == ClassError::Kind::Stopped)
                 return;
@@ -126,12 +170,13 @@ void ClassSender::run()
         } catch (const std::exception&) {
             outbox.reset();
         }
-        publish({waiting, failure});
+        const SendingState before = state();
+        publish({waiting, failure, before.setAside, before.setAsideWords});
         // Entries queued meanwhile are counted, and the server is left alone until its time.
         while (waitUntil(nextTry)) {
             try {
                 if (outbox)
-                    publish({outbox->count(), failure});
+                    publish(stateOf(*outbox, failure));
             } catch (const std::exception&) {
                 outbox.reset();
             }

@@ -25,6 +25,8 @@ struct SendingTiming {
     // Looks at the outbox now and then even when not woken: another PLIVOR
     // of the same learner may have queued entries.
     std::chrono::milliseconds idleLook{30'000};
+    // How long the connection is kept once the outbox is empty.
+    std::chrono::milliseconds keepIdle{3'000};
     PgWaitLimits limits;
 };
 
@@ -33,8 +35,11 @@ struct SendingTiming {
 // batches, each one transaction on the server, and takes the entries out of
 // the outbox only after the server has committed them. A server that is
 // down, slow or refuses is tried again after a pause that doubles up to a
-// longest one; the entries wait in the outbox meanwhile. The password comes
-// from the user's password file (libpq reads it).
+// longest one; the entries wait in the outbox meanwhile. An entry the server
+// refuses as impossible (SQLSTATE class 22, 23 or 54) is set aside in the
+// outbox with the server's reason, and the rest go on. One connection at a
+// time, closed a few seconds after the outbox was emptied. The password
+// comes from the user's password file (libpq reads it).
 class ClassSender : public ClassSending {
 public:
     // Called on the sender's thread whenever the state changes.

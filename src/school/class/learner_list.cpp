@@ -85,6 +85,12 @@ std::string loginNameProblem(std::string_view name)
         return "the login name starts or ends with a space";
     if (lowered(std::string(name.substr(0, 3))) == "pg_")
         return "names starting with \"pg_\" are PostgreSQL's own";
+    // Words that name a role in SQL or a group of roles in pg_hba.conf: a
+    // role of that name would be taken for them wherever it is not quoted.
+    for (const char* word : {"current_user", "current_role", "session_user", "user", "public", "none", "all",
+                             "samerole", "samegroup", "replication"})
+        if (lowered(std::string(name)) == word)
+            return "\"" + std::string(name) + "\" is a word of SQL or pg_hba.conf, not a name";
     return {};
 }
 

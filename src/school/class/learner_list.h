@@ -24,7 +24,8 @@ std::vector<Learner> readLearnerList(std::string_view text);
 
 // Why a login name cannot be a learner's role, or empty when it can: 1 to 63
 // bytes of UTF-8, no control characters, no spaces at either end, not
-// starting with "pg_" (PostgreSQL's own roles).
+// starting with "pg_" (PostgreSQL's own roles), not a word that SQL or
+// pg_hba.conf reads as something else (current_user, public, all, ...).
 std::string loginNameProblem(std::string_view name);
 
 // The fields of CSV text, line by line.

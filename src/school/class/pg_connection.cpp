@@ -38,6 +38,30 @@ void dropNotice(void*, const char*)
 {
 }
 
+// Why a login failed, told apart by libpq's words where it has no code.
+ClassError loginFailure(pg_conn* conn)
+{
+    const std::string reason = trimmed(PQerrorMessage(conn));
+    const auto says = [&reason](const char* words) { return reason.find(words) != std::string::npos; };
+    ClassError::Kind kind = ClassError::Kind::Unreachable;
+    if (PQconnectionNeedsPassword(conn))
+        kind = ClassError::Kind::NoPassword;
+    else if (says("server does not support SSL"))
+        kind = ClassError::Kind::NoEncryption;
+    else if (says("root certificate file") && says("does not exist"))
+        kind = ClassError::Kind::NoCertificateAuthority;
+    else if (says("certificate verify failed") || says("does not match host name"))
+        kind = ClassError::Kind::WrongCertificate;
+    else if (says("too many clients") || says("too many connections") || says("connection slots are reserved"))
+        kind = ClassError::Kind::Busy;
+    // pg_hba.conf lets only the class's members in over the network.
+    else if (says("no pg_hba.conf entry"))
+        kind = ClassError::Kind::NotInClass;
+    else if (PQconnectionUsedPassword(conn))
+        kind = ClassError::Kind::LoginRefused;
+    return ClassError(kind, reason);
+}
+
 } // namespace
 
 PgResult::PgResult(pg_result* result) : result_(result)
@@ -89,8 +113,20 @@ PgConnection::PgConnection(const ClassConnection& where, const std::string& pass
                            PgWaitLimits limits)
     : stop_(stop), limits_(limits)
 {
+    try {
+        connect(where, password);
+    } catch (...) {
+        // The destructor does not run for an object never made: the socket goes here.
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw;
+    }
+}
+
+void PgConnection::connect(const ClassConnection& where, const std::string& password)
+{
     const std::string port = where.port > 0 ? std::to_string(where.port) : std::string();
-    const std::string seconds = std::to_string(std::max<long long>(1, limits.connect.count() / 1000));
+    const std::string seconds = std::to_string(std::max<long long>(1, limits_.connect.count() / 1000));
     std::vector<const char*> keys{
         "host", "port", "dbname", "user", "sslmode", "client_encoding", "application_name", "connect_timeout"};
     std::vector<const char*> values{where.host.c_str(), port.c_str(),          where.database.c_str(),
@@ -114,14 +150,8 @@ PgConnection::PgConnection(const ClassConnection& where, const std::string& pass
     for (PostgresPollingStatusType polling = PGRES_POLLING_WRITING;;) {
         if (polling == PGRES_POLLING_OK)
             break;
-        if (polling == PGRES_POLLING_FAILED) {
-            const std::string reason = trimmed(PQerrorMessage(conn_));
-            if (PQconnectionNeedsPassword(conn_))
-                throw ClassError(ClassError::Kind::NoPassword, reason);
-            if (PQconnectionUsedPassword(conn_))
-                throw ClassError(ClassError::Kind::LoginRefused, reason);
-            throw ClassError(ClassError::Kind::Unreachable, reason);
-        }
+        if (polling == PGRES_POLLING_FAILED)
+            throw loginFailure(conn_);
         waitFor(polling == PGRES_POLLING_READING, polling == PGRES_POLLING_WRITING);
         polling = PQconnectPoll(conn_);
     }
@@ -141,8 +171,11 @@ void PgConnection::waitFor(bool readable, bool writable)
     for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            failOnNetwork("the server did not answer within " + std::to_string(waitLimit_.count() / 1000) + " s");
+        if (left.count() <= 0) {
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw ClassError::noAnswer(waitLimit_.count() / 1000);
+        }
         const int ready = poll(watched, 2, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
@@ -230,8 +263,9 @@ PgResult PgConnection::collectResult()
         return PgResult(kept.release());
     if (PQstatus(conn_) == CONNECTION_BAD)
         failOnNetwork(PQresultErrorMessage(kept.get()));
-    const char* state = PQresultErrorField(kept.get(), PG_DIAG_SQLSTATE);
-    throw ClassError(ClassError::Kind::Server, trimmed(PQresultErrorMessage(kept.get())), state ? state : "");
+    const char* code = PQresultErrorField(kept.get(), PG_DIAG_SQLSTATE);
+    const std::string state = code ? code : "";
+    throw ClassError(statementFailureKind(state), trimmed(PQresultErrorMessage(kept.get())), state);
 }
 
 bool PgConnection::usable() const

@@ -76,6 +76,7 @@ public:
     std::string passwordSecret(const std::string& password, const std::string& role);
 
 private:
+    void connect(const ClassConnection& where, const std::string& password);
     void startStatement();
     PgResult collectResult();
     void waitFor(bool readable, bool writable);

@@ -6,6 +6,7 @@
 #include "class/class_publishing.h"
 #include "class/pg_connection.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -40,14 +41,20 @@ Commands:
   unpublish NAME
       Withdraws the handed-out file of that name.
 
-Connection (what is not given comes from PGHOST, PGPORT, PGDATABASE, PGUSER,
-PGSSLMODE and libpq's defaults):
+Connection (what is not given comes from PGHOST, PGPORT, PGDATABASE, PGUSER
+and libpq's defaults):
   -h, --host HOST        server name, address or socket folder
   -p, --port PORT        port
   -d, --dbname DATABASE  the class's database
   -U, --username NAME    a role that may create roles (CREATEROLE) and a
                          schema in the database
-      --sslmode MODE     disable, allow, prefer, require, verify-ca, verify-full
+      --sslmode MODE     verify-full (the default: encrypted, and only to the
+                         server named, as its certificate from the authority
+                         in ~/.postgresql/root.crt proves); disable, allow,
+                         prefer, require or verify-ca only when asked for here,
+                         with a warning, since a password may then reach an
+                         impostor. A socket folder needs no TLS.
+  --                     what follows is not an option (a name starting with -)
 
   --help                 show this help and exit
   --version              show the version and exit
@@ -87,8 +94,15 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Clas
     command.connection = ClassConnection{{}, 0, {}, {}, {}};
     std::string portText;
     std::vector<std::string> words;
+    bool optionsEnded = false;
     for (size_t i = 1; i < arguments.size(); ++i) {
         std::string name = arguments[i];
+        if (optionsEnded || name == "--") {
+            if (optionsEnded)
+                words.push_back(name);
+            optionsEnded = true;
+            continue;
+        }
         std::optional<std::string> attached;
         if (const size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
             attached = name.substr(equals + 1);
@@ -112,6 +126,10 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Clas
             return "not a port: " + portText;
         command.connection.port = std::stoi(portText);
     }
+    if (command.connection.sslmode.empty())
+        command.connection.sslmode = ClassConnection{}.sslmode;
+    else if (std::find(std::begin(SslModes), std::end(SslModes), command.connection.sslmode) == std::end(SslModes))
+        return "not an sslmode: " + command.connection.sslmode;
     if (words.empty())
         return "no command";
     command.command = words.front();
@@ -184,6 +202,10 @@ void init(PgConnection& server, const ClassCommand& command, std::ostream& out)
     if (outcome.teacher)
         out << "The teacher's password is in " << teacherFile
             << " (readable by you only); hand it over and delete the file.\n";
+    if (outcome.largeObjectsOpen)
+        out << "Learners can still store large objects in the database; only a superuser can stop that, in it:\n"
+               "  REVOKE EXECUTE ON FUNCTION lo_create(oid), lo_creat(integer), lo_from_bytea(oid, bytea),\n"
+               "    lo_import(text), lo_import(text, oid) FROM PUBLIC;\n";
 }
 
 } // namespace
@@ -191,7 +213,7 @@ void init(PgConnection& server, const ClassCommand& command, std::ostream& out)
 int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                     const PasswordSource& askPassword)
 {
-    for (size_t i = 1; i < arguments.size(); ++i) {
+    for (size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
         if (arguments[i] == "--help") {
             out << Help;
             return 0;
@@ -206,6 +228,9 @@ int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out
         err << "plivor-class: " << *wrong << "\nTry 'plivor-class --help' for more information.\n";
         return 2;
     }
+    if (command.connection.sslmode != ClassConnection{}.sslmode)
+        err << "plivor-class: warning: --sslmode " << command.connection.sslmode
+            << " does not make sure that the server is the one named; a password may reach an impostor\n";
     try {
         std::vector<Learner> learners;
         if (command.command == "add-learners")

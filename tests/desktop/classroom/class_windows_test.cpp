@@ -96,6 +96,7 @@ protected:
         answer("a", "unit1.plv", 2, false, std::to_string(today + 1));
         answer("b", "unit1.plv", 2, false);
         answer("b", "unit2.plv", 1, true);
+        asTeacher().run("INSERT INTO plivor.published_files(name, title, content) VALUES ('unit1.plv', 'Unit 1', '')");
     }
 
     void answer(const std::string& who, const std::string& file, int record, bool right, PgParam dueDay = std::nullopt)
@@ -129,19 +130,23 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     EXPECT_EQ(cell(window().LearnerTable, 0, 6), "1") << "records due for review";
     EXPECT_EQ(cell(window().LearnerTable, 1, 1), "Learner b");
     EXPECT_EQ(cell(window().LearnerTable, 1, 6), "—") << "no schedule came with b's answers";
-    EXPECT_EQ(window().FileBox->count(), 2);
-    EXPECT_EQ(window().FileBox->currentText(), QStringLiteral("unit2.plv")) << "the file answered last first";
-    EXPECT_EQ(window().MissedTable->rowCount(), 0) << "unit2.plv was never missed";
-    ASSERT_TRUE(window().chart());
-    EXPECT_EQ(window().chart()->shownPoints().size(), 1u);
-    EXPECT_DOUBLE_EQ(window().chart()->shownPoints().at(0).percent, 50.0);
-
-    window().FileBox->setCurrentText(QStringLiteral("unit1.plv"));
-    emit window().FileBox->activated(window().FileBox->currentIndex());
+    // The file handed out first; the others, answered later, behind the last item.
+    ASSERT_EQ(window().FileBox->count(), 2);
+    EXPECT_EQ(window().FileBox->currentText(), QStringLiteral("unit1.plv"));
+    EXPECT_EQ(window().FileBox->itemText(1), QStringLiteral("配っていないファイル (1)…"));
     ASSERT_EQ(window().MissedTable->rowCount(), 1);
     EXPECT_EQ(cell(window().MissedTable, 0, 0), "2");
     EXPECT_EQ(cell(window().MissedTable, 0, 2), "2 / 2");
     EXPECT_EQ(cell(window().MissedTable, 0, 3), "2 / 2 人 (100.0 %)");
+    ASSERT_TRUE(window().chart());
+    EXPECT_EQ(window().chart()->shownPoints().size(), 1u);
+    EXPECT_DOUBLE_EQ(window().chart()->shownPoints().at(0).percent, 50.0);
+
+    window().FileBox->setCurrentIndex(1);
+    emit window().FileBox->activated(1);
+    ASSERT_EQ(window().FileBox->count(), 2);
+    EXPECT_EQ(window().FileBox->currentText(), QStringLiteral("unit2.plv"));
+    EXPECT_EQ(window().MissedTable->rowCount(), 0) << "unit2.plv was never missed";
 
     program.test.dialogs.saveAnswers.push_back(folder.file("grades.csv"));
     program.click(window().ExportButton);

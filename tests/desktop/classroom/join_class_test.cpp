@@ -2,6 +2,7 @@
 // A learner joins a class through the File menu, drills, sees in the
 // progress window what waits, and leaves again: the program's own windows
 // against a throw-away server.
+#include "class/class_admin.h"
 #include "class/class_schema.h"
 #include "classroom/join_dialog.h"
 #include "history/history_outbox.h"
@@ -9,6 +10,7 @@
 #include "main/form1.h"
 #include "program_in_class.h"
 #include "progress/progress_window.h"
+#include "school/class/impostor_server.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_menu_item.h"
 
@@ -17,7 +19,11 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +90,94 @@ TEST_F(JoiningAClass, TheConnectionIsTriedBeforeAnythingIsKeptAndThePasswordGoes
     EXPECT_TRUE(eventually([&] { return onServer() == 3 && onServer("plivor.drills") == 1; }));
     EXPECT_TRUE(eventually([&] { return sendingLine().text() == QStringLiteral("送信待ち 0 件"); }))
         << sendingLine().text().toStdString();
+}
+
+TEST_F(JoiningAClass, EachFailureIsHeadlinedByItsCause)
+{
+    ImpostorServer withoutTls;
+    std::vector<std::unique_ptr<PgConnection>> everyConnection;
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        const char* headline;
+    };
+    const std::vector<Case> cases = {
+        {"a name not in the class", [&] { joinDialog().NameBox->setText(QStringLiteral("nobody")); },
+         "名前とパスワードを確かめてください"},
+        {"a server without TLS",
+         [&] {
+             joinDialog().ServerBox->setText(QStringLiteral("localhost"));
+             joinDialog().PortBox->setValue(withoutTls.port());
+             joinDialog().SslModeBox->setCurrentText(QStringLiteral("verify-full"));
+         },
+         "暗号化 (TLS) に応じません"},
+        {"no certificate authority",
+         [&] {
+             ::setenv("PGSSLROOTCERT", folder.file("no-root.crt").c_str(), 1);
+             joinDialog().ServerBox->setText(QStringLiteral("localhost"));
+             joinDialog().SslModeBox->setCurrentText(QStringLiteral("verify-full"));
+         },
+         "学校の証明書 (~/.postgresql/root.crt) がありません"},
+        {"the server busy",
+         [&] {
+             for (int i = 0; i < ClassAdmin::LearnerConnections; ++i)
+                 everyConnection.push_back(
+                     std::make_unique<PgConnection>(learnerConnection("a"), passwords.at(learner("a"))));
+         },
+         "混んで"},
+    };
+    for (const Case& c : cases) {
+        fillIn(learner("a"), passwords.at(learner("a")));
+        c.setUp();
+        program.click(joinDialog().JoinButton);
+        EXPECT_TRUE(joinDialog().isVisible()) << c.what;
+        EXPECT_TRUE(joinDialog().Message->text().contains(QString::fromUtf8(c.headline)))
+            << c.what << ": " << joinDialog().Message->text().toStdString();
+        EXPECT_FALSE(joinDialog().Message->text().contains(QStringLiteral("サーバー名、ポート、ネットワーク")))
+            << c.what;
+        joinDialog().close();
+        ::unsetenv("PGSSLROOTCERT");
+    }
+    EXPECT_EQ(withoutTls.received(), "");
+}
+
+TEST_F(JoiningAClass, CancelStopsATryUnderWayAndJoiningIsConfirmed)
+{
+    // A port that takes connections into its queue and never says a word.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::listen(silent, 8);
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+
+    fillIn(learner("a"), passwords.at(learner("a")));
+    EXPECT_EQ(joinDialog().CancelButton->text(), QStringLiteral("キャンセル"));
+    joinDialog().PortBox->setValue(ntohs(address.sin_port));
+    bool cancelWasOffered = false;
+    bool restWaited = false;
+    QTimer::singleShot(300, [&] {
+        cancelWasOffered = joinDialog().CancelButton->isEnabled();
+        restWaited = !joinDialog().JoinButton->isEnabled() && !joinDialog().NameBox->isEnabled();
+        program.click(joinDialog().CancelButton);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    program.click(joinDialog().JoinButton);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the try went on after キャンセル";
+    EXPECT_TRUE(cancelWasOffered);
+    EXPECT_TRUE(restWaited);
+    EXPECT_TRUE(joinDialog().isVisible());
+    EXPECT_EQ(joinDialog().Message->text(), QStringLiteral("接続をやめました。"));
+    EXPECT_TRUE(joinDialog().JoinButton->isEnabled());
+    ::close(silent);
+    joinDialog().close();
+
+    EXPECT_TRUE(program.test.dialogs.messages.isEmpty());
+    joinAsLearner("a");
+    EXPECT_EQ(program.test.dialogs.messages,
+              QStringList{QStringLiteral("クラスに参加しました (%1)。").arg(QString::fromStdString(database))});
 }
 
 TEST_F(JoiningAClass, EmptyFieldsAreNamedAndTheServerIsNotAsked)

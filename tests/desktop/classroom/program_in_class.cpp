@@ -16,6 +16,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+ProgramInClass::ProgramInClass()
+{
+    forgetSavedPasswords();
+    program.test.clock.milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+}
+
 void ProgramInClass::forgetSavedPasswords()
 {
     std::filesystem::remove(std::getenv("PGPASSFILE"));

@@ -14,8 +14,10 @@ class TJoinDialog;
 // throw-away server: what every test of the class's windows starts from.
 class ProgramInClass : public testing::Test, protected ClassOnServer {
 protected:
-    // Each test starts, and leaves the next one, without a saved password.
-    ProgramInClass() { forgetSavedPasswords(); }
+    // Each test starts, and leaves the next one, without a saved password;
+    // the program's clock reads the real time, as the class's server checks
+    // the times it is sent against its own.
+    ProgramInClass();
     ~ProgramInClass() override { forgetSavedPasswords(); }
     static void forgetSavedPasswords();
 

@@ -112,6 +112,7 @@ TEST_P(SharedCases, PlayOnTheMainWindowAsTheTableSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCase, SharedCases, testing::Range(0, static_cast<int>(table()["cases"].toArray().size())));
+INSTANTIATE_TEST_SUITE_P(EveryCase, SharedCases,
+                         testing::Range(0, static_cast<int>(table()["cases"].toArray().size())));
 
 } // namespace

@@ -68,6 +68,38 @@ TEST_F(ClassAdministration, InitBringsAnOlderClassUpToThisVersion)
     EXPECT_EQ(outcome.roles.teacher, roles.teacher);
 }
 
+TEST_F(ClassAdministration, ALearnersGroupWithMoreThanTheClassGivesIsRefused)
+{
+    PgConnection superuser(cluster.superuser());
+    const std::string group = database + "_group";
+    struct Case {
+        const char* what;
+        std::string setUp;
+        std::string learners;
+    };
+    const std::vector<Case> cases = {
+        {"the administrator", "", administrator.user},
+        {"a login", "CREATE ROLE " + group + "_login LOGIN", group + "_login"},
+        {"a role that may create databases", "CREATE ROLE " + group + "_createdb CREATEDB", group + "_createdb"},
+        {"a member of another role", "CREATE ROLE " + group + "_member IN ROLE " + administrator.user,
+         group + "_member"},
+        {"a group with a member", "CREATE ROLE " + group + "_full; GRANT " + group + "_full TO " + administrator.user,
+         group + "_full"},
+    };
+    for (const Case& c : cases) {
+        const ClassConnection empty = cluster.makeSchoolDatabase(database + "_" + std::to_string(&c - cases.data()));
+        if (!c.setUp.empty())
+            superuser.runScript(c.setUp);
+        PgConnection server(empty);
+        EXPECT_EQ(failureOf([&] {
+                      ClassAdmin(server).init({"", c.learners}, folder.file("t.csv"));
+                  }),
+                  ClassError::Kind::Setup)
+            << c.what;
+        EXPECT_EQ(class_schema::installedVersion(server), std::nullopt) << c.what;
+    }
+}
+
 TEST_F(ClassAdministration, ARoleThatMayNotCreateRolesIsToldSo)
 {
     PgConnection(cluster.superuser()).run("ALTER ROLE " + administrator.user + " NOCREATEROLE");

@@ -116,11 +116,33 @@ TEST_F(HandingOut, NamesThatWouldLeaveTheLearnersFolderAreRefusedByTheServerAndT
         const char* name;
         bool plain;
     };
-    for (const Case& c : {Case{"unit1.plv", true}, Case{"第一課.plv", true}, Case{"../x.plv", false},
-                          Case{"a/b.plv", false}, Case{"..", false}, Case{".", false}, Case{"", false}})
+    for (const Case& c :
+         {Case{"unit1.plv", true}, Case{"第一課.plv", true}, Case{"../x.plv", false}, Case{"a/b.plv", false},
+          Case{"..", false}, Case{".", false}, Case{"", false}, Case{"rlo\u202Evlp.exe", false},
+          Case{"a\u2066b.plv", false}, Case{"tab\tname.plv", false}, Case{"line\nbreak.plv", false},
+          Case{"c1\u0085.plv", false}, Case{"del\x7f.plv", false}, Case{"\x91\xE6\x88\xEA.ogg", true}})
         EXPECT_EQ(isPlainFileName(c.name), c.plain) << c.name;
     EXPECT_FALSE(isPlainFileName(std::string("a\0b", 3)));
     EXPECT_FALSE(isPlainFileName(std::string(256, 'x')));
+}
+
+TEST_F(HandingOut, OneUnsafeVoiceNameStopsTheCopyBeforeAnythingIsWritten)
+{
+    // Written straight into the tables, as no PLIVOR would hand it out.
+    teacher.run("INSERT INTO plivor.published_files(name, title, content) VALUES ('unit9.plv', 't', 'x')");
+    for (const char* voice : {"a_first.ogg", "m\u202Egg.exe", "z_last.ogg"})
+        teacher.run("INSERT INTO plivor.published_voices(file, name, content) "
+                    "VALUES ('unit9.plv', convert_to($1, 'UTF8'), 'OggS')",
+                    {std::string(voice)});
+    PgConnection a = asLearner("a");
+    try {
+        fetchPublished(a, "unit9.plv", folder.file("a/class"));
+        ADD_FAILURE() << "copied a voice with an unsafe name";
+    } catch (const ClassError& error) {
+        EXPECT_EQ(error.kind(), ClassError::Kind::UnsafeName) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("a/class/a_first.ogg")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("a/class/unit9.plv")));
 }
 
 TEST_F(HandingOut, AFileWithAVoiceMissingIsNotPublished)

@@ -65,7 +65,17 @@ TEST_F(ClassReport, PerLearner)
 
 TEST_F(ClassReport, PerRecordOrderedAsALearnersOwnTableWithTheShareOfLearnersWhoMissedIt)
 {
-    EXPECT_EQ(classFiles(teacher), (std::vector<std::string>{"unit2.plv", "unit1.plv"}));
+    const ClassFiles answered = classFiles(teacher, 10);
+    EXPECT_TRUE(answered.handedOut.empty());
+    EXPECT_EQ(answered.others, (std::vector<std::string>{"unit2.plv", "unit1.plv"}));
+    // What the teacher hands out comes first; of the others only the latest are listed.
+    teacher.run("INSERT INTO plivor.published_files(name, title, content) VALUES ('unit1.plv', 'Unit 1', '')");
+    EXPECT_EQ(classFiles(teacher, 10).handedOut, (std::vector<std::string>{"unit1.plv"}));
+    EXPECT_EQ(classFiles(teacher, 10).others, (std::vector<std::string>{"unit2.plv"}));
+    asLearner("c").run("INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, correct, "
+                       "answer, seconds) VALUES (gen_random_uuid(), now(), 'FORGED.plv', 1, 'r', 'e', false, '', 1)");
+    EXPECT_EQ(classFiles(teacher, 1).others, (std::vector<std::string>{"FORGED.plv"}));
+    EXPECT_EQ(classFiles(teacher, 1).handedOut, (std::vector<std::string>{"unit1.plv"}));
     // Both missed twice: the one asked fewer times first.
     EXPECT_EQ(classMostMissed(teacher, "unit1.plv", 100),
               (std::vector<ClassMissedRecord>{{3, "Sentence 3.", 2, 2, 1, 1}, {2, "Sentence 2.", 2, 3, 2, 2}}));
@@ -98,7 +108,7 @@ TEST_F(ClassReport, ALearnersLoginIsRefusedTheClassAndSeesOnlyItsOwnRows)
         EXPECT_NE(learnerWords(error).find("先生だけ"), std::string::npos);
     }
     EXPECT_THROW(weeklyResults(b, Tokyo), ClassError);
-    EXPECT_THROW(classFiles(b), ClassError);
+    EXPECT_THROW(classFiles(b, 10), ClassError);
     EXPECT_EQ(b.run("SELECT count(*) FROM plivor.answers").integer(0, 0), 4);
 }
 
@@ -107,7 +117,7 @@ TEST_F(ClassReport, ALearnerCannotWriteTheTotalsButThroughTheirOwnAnswers)
     PgConnection a = asLearner("a");
     for (const char* write : {"INSERT INTO plivor.learner_totals(learner, answers) VALUES (session_user, 1000)",
                               "UPDATE plivor.record_totals SET wrong = 0",
-                              "INSERT INTO plivor.quarter_totals VALUES (now(), 1000, 1000)"}) {
+                              "INSERT INTO plivor.quarter_totals VALUES (session_user, now(), 1000, 1000)"}) {
         try {
             a.run(write);
             ADD_FAILURE() << "a learner changed the totals: " << write;
@@ -135,7 +145,8 @@ TEST_F(ClassReport, AnAnswerSentAgainIsCountedOnce)
 TEST_F(ClassReport, AnOlderClassGainsTotalsOfTheAnswersItHeldAndKeepsThemAfterwards)
 {
     PgConnection server(cluster.makeSchoolDatabase(database + "_older"));
-    class_schema::upgrade(server, roles, class_schema::Version - 1);
+    // The last version before the server kept totals.
+    class_schema::upgrade(server, roles, 2);
     server.runScript(R"(
         INSERT INTO plivor.learners(name, full_name) VALUES ('x', 'X');
         INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
@@ -159,6 +170,46 @@ TEST_F(ClassReport, AnOlderClassGainsTotalsOfTheAnswersItHeldAndKeepsThemAfterwa
                "'Sentence 2.', false, '', 2, '2026-12-16')");
     EXPECT_EQ(learnerProgress(server, Tokyo, December16),
               (std::vector<LearnerProgress>{{"x", "X", 1, 3, 1, "2026-12-16 10:00", 1}}));
+}
+
+TEST_F(ClassReport, AClassWithSharedTotalsGetsEachLearnersOwnAndTheSameFigures)
+{
+    // Version 3 kept one row of totals per quarter-hour for the whole class.
+    PgConnection server(cluster.makeSchoolDatabase(database + "_shared"));
+    class_schema::upgrade(server, roles, 3);
+    server.runScript(R"(
+        INSERT INTO plivor.learners(name, full_name) VALUES ('x', 'X'), ('y', 'Y');
+        INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
+                                   seconds, due_on)
+        VALUES ('x', gen_random_uuid(), now() - interval '1 hour', 'unit1.plv', 2, 'r', 'Sentence 2.', false, '', 2,
+                current_date),
+               ('y', gen_random_uuid(), now() - interval '1 hour', 'unit1.plv', 2, 'r', 'Sentence 2.', true, '', 2,
+                NULL),
+               ('y', gen_random_uuid(), now() - interval '1 hour', 'unit1.plv', 3, 'r', 'Sentence 3.', false, '', 2,
+                NULL);
+    )");
+    const auto figures = [&] {
+        return std::make_tuple(learnerProgress(server, Tokyo, December16 + 100'000),
+                               classMostMissed(server, "unit1.plv", 100), weeklyResults(server, Tokyo));
+    };
+    const auto before = figures();
+    ASSERT_EQ(server.run("SELECT count(*) FROM plivor.quarter_totals").integer(0, 0), 1);
+    class_schema::upgrade(server, roles);
+
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(server.run("SELECT count(*) FROM plivor.quarter_totals").integer(0, 0), 2) << "one row per learner";
+    // Rows written from now on go to their learner's own totals, and impossible ones are refused.
+    server.run("INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, "
+               "answer, seconds) VALUES ('x', gen_random_uuid(), now(), 'unit1.plv', 3, 'r', 'Sentence 3.', false, "
+               "'', 2)");
+    EXPECT_EQ(classMostMissed(server, "unit1.plv", 100).at(0), (ClassMissedRecord{3, "Sentence 3.", 2, 2, 2, 2}));
+    try {
+        server.run("INSERT INTO plivor.drills(learner, id, ended_at, file, asked, correct, percent) "
+                   "VALUES ('x', gen_random_uuid(), now(), 'unit1.plv', 2, 3, 150)");
+        ADD_FAILURE() << "an impossible drill was kept";
+    } catch (const ClassError& error) {
+        EXPECT_EQ(error.sqlState(), "23514");
+    }
 }
 
 } // namespace

@@ -74,7 +74,7 @@ protected:
 
     LearnerA school;
     HistoryAccess access{school.historyPath, [](const std::string& reason) { ADD_FAILURE() << reason; }};
-    HistoryRecorder recorder{drill, access, [] { return int64_t{1'700'000'000'000}; }};
+    HistoryRecorder recorder{drill, access, [] { return anHourAgoMs(); }};
     ClassSender sender{school.learnerConnection("a"), school.historyPath, {}, quickTiming()};
 };
 
@@ -101,7 +101,7 @@ TEST_F(DrillInClass, TheServerStoppedMidDrillEveryAnswerArrivesOnceWhenItIsBack)
     drill.next(); // the end of the drill
     ASSERT_TRUE(eventually([&] { return school.onServer() == 30 && school.onServer("plivor.drills") == 1; }));
     EXPECT_TRUE(school.eachOnce(30));
-    EXPECT_TRUE(eventually([&] { return sender.state() == SendingState{0, ""}; }));
+    EXPECT_TRUE(eventually([&] { return sender.state() == SendingState{0, "", 0, ""}; }));
 }
 
 TEST_F(ClassSending, ABatchTheServerCommittedBeforeTheOutboxHeardIsNotKeptTwice)
@@ -127,7 +127,7 @@ TEST_F(ClassSending, EveryFieldArrivesAsTheLearnerAnswered)
     answer.seconds = 2.25;
     answer.right = false;
     store.recordAnswer(answer, Sending::ToClass);
-    store.recordDrillEnd({1'700'000'100'000, answer.file, 10, 7, 70}, Sending::ToClass);
+    store.recordDrillEnd({anHourAgoMs() + 100'000, answer.file, 10, 7, 70}, Sending::ToClass);
     store.recordAnswer(scriptedAnswer(8)); // the history alone
 
     ClassSender sender(learnerConnection("a"), historyPath, {}, quickTiming());
@@ -217,7 +217,7 @@ TEST_F(ClassSending, TroubleIsToldInWordsAndTheOutboxKeepsEverythingUntilItIsOve
     ClassSender sender(learnerConnection("a"), historyPath, {}, quickTiming());
     ASSERT_TRUE(eventually([&] { return waiting() == 0; })) << sender.state().lastError;
     EXPECT_TRUE(eachOnce(queued));
-    EXPECT_TRUE(eventually([&] { return sender.state() == SendingState{0, ""}; }));
+    EXPECT_TRUE(eventually([&] { return sender.state() == SendingState{0, "", 0, ""}; }));
 }
 
 TEST_F(ClassSending, ASenderWaitingForAServerThatNeverAnswersEndsAtOnce)

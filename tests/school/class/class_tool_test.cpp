@@ -3,6 +3,7 @@
 // command line, its password prompt on standard input, its files.
 #include "class/class_schema.h"
 #include "class_fixture.h"
+#include "impostor_server.h"
 #include "support/records.h"
 
 #include <fcntl.h>
@@ -61,6 +62,12 @@ protected:
     }
 };
 
+// What init says to an administrator who is not a superuser.
+const std::string LargeObjectsNote =
+    "Learners can still store large objects in the database; only a superuser can stop that, in it:\n"
+    "  REVOKE EXECUTE ON FUNCTION lo_create(oid), lo_creat(integer), lo_from_bytea(oid, bytea),\n"
+    "    lo_import(text), lo_import(text, oid) FROM PUBLIC;\n";
+
 std::vector<std::string> operator+(std::vector<std::string> words, const std::vector<std::string>& more)
 {
     words.insert(words.end(), more.begin(), more.end());
@@ -98,7 +105,7 @@ TEST_F(ClassTool, AsksForThePasswordTheServerWantsOnStandardInput)
     const ToolRun init = run(overNetwork() + std::vector<std::string>{"init"}, "admin-pw\n");
     EXPECT_EQ(init.status, 0) << init.err;
     EXPECT_EQ(init.out, "The class is at schema version " + std::to_string(class_schema::Version)
-                            + " already; nothing changed.\n");
+                            + " already; nothing changed.\n" + LargeObjectsNote);
 
     const ToolRun refused = run(overNetwork() + std::vector<std::string>{"init"}, "wrong\n");
     EXPECT_EQ(refused.status, 1);
@@ -115,7 +122,7 @@ TEST_F(ClassTool, InitMakesAClassInAnEmptyDatabase)
     EXPECT_EQ(made.out, "Made the class (schema version " + std::to_string(class_schema::Version) + "): teacher "
                             + database + "_sensei, learners' group " + database + "_new_learners.\n"
                             + "The teacher's password is in " + folder.file("sensei.csv")
-                            + " (readable by you only); hand it over and delete the file.\n");
+                            + " (readable by you only); hand it over and delete the file.\n" + LargeObjectsNote);
     const std::vector<std::vector<std::string>> rows = parseCsv(readBytes(folder.file("sensei.csv")));
     EXPECT_TRUE(PgConnection(cluster.overNetwork(empty.database, database + "_sensei"), rows.at(1).at(2)).usable());
 }
@@ -135,6 +142,8 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
         {{"-p", "sixty", "init"}, "not a port: sixty"},
         {{"remove-learner", "s1", "--teacher", "t"}, "--teacher and --learners belong to init"},
         {{"init", "-d"}, "-d needs a value"},
+        {{"--sslmode", "sometimes", "init"}, "not an sslmode: sometimes"},
+        {{"--", "--help"}, "unknown command --help"},
     };
     for (const Case& c : cases) {
         const ToolRun wrong = run(c.arguments);
@@ -174,6 +183,41 @@ TEST_F(ClassTool, TheTeacherHandsOutAndWithdrawsAFileALearnerCannot)
         run(as(roles.teacher) + std::vector<std::string>{"unpublish", "unit1.plv"}, teacherPassword + "\n");
     EXPECT_EQ(withdrawn.status, 0) << withdrawn.err;
     EXPECT_EQ(withdrawn.out, "unit1.plv is no longer handed out.\n");
+}
+
+TEST_F(ClassTool, AServerThatCannotProveItIsTheOneNamedGetsNoPassword)
+{
+    ImpostorServer impostor;
+    const std::vector<std::string> toImpostor = {"-h", "localhost", "-p", std::to_string(impostor.port()),
+                                                 "-d", "class3a",   "-U", "class_admin"};
+    writeBytes(folder.file("3a.csv"), "s1\n");
+    const ToolRun byDefault =
+        run(toImpostor + std::vector<std::string>{"add-learners", folder.file("3a.csv")}, "admin-secret\n");
+    EXPECT_EQ(byDefault.status, 1);
+    EXPECT_NE(byDefault.err.find("server does not support SSL"), std::string::npos) << byDefault.err;
+    EXPECT_EQ(impostor.received(), "");
+
+    // Asked for on the command line, a weaker mode is warned about, and the impostor gets the password.
+    const ToolRun weaker =
+        run(toImpostor + std::vector<std::string>{"--sslmode", "prefer", "add-learners", folder.file("3a.csv")},
+            "admin-secret\n");
+    EXPECT_EQ(weaker.status, 1);
+    EXPECT_TRUE(weaker.err.starts_with("plivor-class: warning: --sslmode prefer does not make sure")) << weaker.err;
+    EXPECT_NE(impostor.received().find("admin-secret"), std::string::npos);
+}
+
+TEST_F(ClassTool, ANameStartingWithADashIsNamedAfterTwoDashes)
+{
+    const std::string dashed = "-" + learner("x");
+    writeBytes(folder.file("dash.csv"), "\"" + dashed + "\",Dash\n");
+    const ToolRun added = run(overSocket() + std::vector<std::string>{"add-learners", "--", folder.file("dash.csv")});
+    ASSERT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(run(overSocket() + std::vector<std::string>{"remove-learner", dashed}).status, 2);
+    const ToolRun removed = run(overSocket() + std::vector<std::string>{"remove-learner", "--", dashed});
+    EXPECT_EQ(removed.status, 0) << removed.err;
+    EXPECT_EQ(removed.out, dashed + " can no longer log in; their answers stay.\n");
+    // The password list keeps the name as text in a spreadsheet.
+    EXPECT_NE(readBytes(folder.file("dash-passwords.csv")).find("\n'" + dashed + ",Dash,"), std::string::npos);
 }
 
 TEST_F(ClassTool, AListWithAMistakeChangesNothing)

@@ -44,6 +44,9 @@ TEST(LearnerList, NamesTheLineOfTheFirstMistake)
         {std::string(64, 'x') + '\n', "line 1: the login name is longer than 63 bytes"},
         {"s\x01x\n", "line 1: the login name holds a control character"},
         {"s\xff\n", "line 1: the login name is not UTF-8"},
+        {"s001\nCurrent_User\n", "line 2: \"Current_User\" is a word of SQL or pg_hba.conf, not a name"},
+        {"public\n", "line 1: \"public\" is a word of SQL or pg_hba.conf, not a name"},
+        {"all\n", "line 1: \"all\" is a word of SQL or pg_hba.conf, not a name"},
     };
     for (const Case& c : cases) {
         try {
@@ -61,6 +64,27 @@ TEST(LearnerList, FieldsAreQuotedOnlyWhenTheyMustBe)
     EXPECT_EQ(csvField("a,b"), "\"a,b\"");
     EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(csvField("two\nlines"), "\"two\nlines\"");
+}
+
+TEST(LearnerList, ASpreadsheetFormulaIsKeptAsText)
+{
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1", "'+1"},
+        {"-s001", "'-s001"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"=a,b", "\"'=a,b\""},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(csvField(c.text), c.field) << c.text;
 }
 
 } // namespace

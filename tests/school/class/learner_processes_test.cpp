@@ -4,6 +4,7 @@
 #include "class/pgpass_file.h"
 #include "class_fixture.h"
 #include "history/history_outbox.h"
+#include "support/learner_crowd.h"
 #include "support/learner_machine.h"
 
 #include <csignal>
@@ -75,6 +76,39 @@ TEST_F(LearnerProcesses, FortyLearnersAtOnceEachTwoHundredFiftyAnswersAllArriveO
         EXPECT_EQ(perLearner.integer(row, 1), Answers) << perLearner.text(row, 0);
         EXPECT_EQ(perLearner.integer(row, 2), Answers) << perLearner.text(row, 0);
     }
+}
+
+TEST_F(LearnerProcesses, ManyMoreLearnersThanServerConnectionsThroughThePoolerAllArriveOnce)
+{
+    // The school's case in small: a hundred machines share eight connections
+    // to the server (scripts/bench runs a thousand against a hundred).
+    constexpr int Learners = 100;
+    constexpr int Answers = 20;
+    constexpr int ServerConnections = 8;
+    std::vector<std::string> names;
+    for (int i = 0; i < Learners; ++i)
+        names.push_back("p" + std::to_string(i));
+    addLearners(names);
+    cluster.startPooler(database, ServerConnections);
+    usePasswordFile(folder.file("pgpass"));
+    const PgpassFile pgpass(folder.file("pgpass"));
+    std::vector<ClassConnection> machines;
+    for (const std::string& name : names) {
+        machines.push_back(cluster.throughPooler(database, learner(name)));
+        pgpass.remember(machines.back(), passwords.at(learner(name)));
+    }
+
+    const CrowdOutcome crowd =
+        runLearnerCrowd({CLASS_LEARNER_PROBE}, folder.path().string(), machines, Answers, cluster);
+    EXPECT_EQ(crowd.done, Learners);
+    EXPECT_EQ(crowd.gaveUp, 0);
+    EXPECT_LE(crowd.mostServerConnections, ServerConnections);
+    const PgResult counts =
+        asTeacher().run("SELECT count(*), count(DISTINCT (learner, record_number)) FROM plivor.answers");
+    EXPECT_EQ(counts.integer(0, 0), Learners * Answers);
+    EXPECT_EQ(counts.integer(0, 1), Learners * Answers);
+    std::printf("%d learners x %d answers through %d server connections: %.1f s, at most %lld connections\n", Learners,
+                Answers, ServerConnections, crowd.seconds, static_cast<long long>(crowd.mostServerConnections));
 }
 
 TEST_F(LearnerProcesses, KilledWhileSendingTheRestArrivesAfterARestartAndNoneTwice)

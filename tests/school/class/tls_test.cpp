@@ -23,11 +23,14 @@ TEST_F(TlsToTheClass, TheSslModeDecidesWhetherTheConnectionIsEncryptedAndChecked
         const char* sslmode;
         bool knowsAuthority;
         Outcome outcome;
+        ClassError::Kind refusal = ClassError::Kind::Unreachable;
     };
     const Case cases[] = {
         {"verify-full, the server's own name", "localhost", "verify-full", true, Outcome::Encrypted},
-        {"verify-full, a name the certificate does not hold", "127.0.0.1", "verify-full", true, Outcome::Refused},
-        {"verify-full without the school's authority", "localhost", "verify-full", false, Outcome::Refused},
+        {"verify-full, a name the certificate does not hold", "127.0.0.1", "verify-full", true, Outcome::Refused,
+         ClassError::Kind::WrongCertificate},
+        {"verify-full without the school's authority", "localhost", "verify-full", false, Outcome::Refused,
+         ClassError::Kind::NoCertificateAuthority},
         {"require: encrypted, nothing checked", "127.0.0.1", "require", false, Outcome::Encrypted},
         {"disable", "127.0.0.1", "disable", true, Outcome::Plain},
     };
@@ -44,7 +47,7 @@ TEST_F(TlsToTheClass, TheSslModeDecidesWhetherTheConnectionIsEncryptedAndChecked
             EXPECT_EQ(encrypted ? Outcome::Encrypted : Outcome::Plain, c.outcome) << c.what;
         } catch (const ClassError& error) {
             EXPECT_EQ(c.outcome, Outcome::Refused) << c.what << ": " << error.what();
-            EXPECT_EQ(error.kind(), ClassError::Kind::Unreachable) << c.what;
+            EXPECT_EQ(error.kind(), c.refusal) << c.what;
         }
     }
 }

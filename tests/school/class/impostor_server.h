@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// A server on a loopback port that poses as PostgreSQL without TLS: it
+// refuses encryption, asks for the password in clear text and keeps every
+// byte a client sends after its start-up message.
+class ImpostorServer {
+public:
+    ImpostorServer();
+    ~ImpostorServer();
+    ImpostorServer(const ImpostorServer&) = delete;
+    ImpostorServer& operator=(const ImpostorServer&) = delete;
+
+    int port() const { return port_; }
+    // What the clients sent once asked for their password.
+    std::string received();
+
+private:
+    void serve();
+    void talkTo(int client);
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::string received_;
+    std::thread thread_;
+};
