@@ -104,8 +104,8 @@ TEST(ListImport, EachLineGivesAnAnswerableRecordOrTheReasonItGivesNone)
     EXPECT_EQ(withColumns.record[question::Japanese], sjis("彼女は三年間東京に住んでいます。/q03.ogg"));
     EXPECT_EQ(withColumns.record[question::English], "She has lived in Tokyo for three years.") << "spaces made single";
     EXPECT_EQ(withColumns.record[question::SentenceStart], "She has") << "the opening words from the third column";
-    EXPECT_EQ(withColumns.record[question::SentenceEnd], " years.");
-    EXPECT_EQ(withColumns.pieces.middle, (std::vector<std::string>{"lived", "in Tokyo", "for three"}));
+    EXPECT_EQ(withColumns.record[question::SentenceEnd], " three years.");
+    EXPECT_EQ(withColumns.pieces.middle, (std::vector<std::string>{"lived", "in Tokyo", "for"}));
     EXPECT_EQ(withColumns.fieldsUtf8[0], "彼女は三年間東京に住んでいます。");
 
     EXPECT_EQ(lineNumbered(imported, 9).record[question::Japanese], sjis("全角の空白で囲む。"));
@@ -113,18 +113,18 @@ TEST(ListImport, EachLineGivesAnAnswerableRecordOrTheReasonItGivesNone)
 
 TEST(ListImport, MiddlePiecesAreShuffledAsTheSplitterShufflesThem)
 {
-    // Six middle pieces: five draws modulo 7, where 6 leaves the order alone.
-    ScriptedDraws draws({10, 6, 0, 5, 2});
+    // Five middle pieces: four draws modulo 6, where 5 leaves the order alone.
+    ScriptedDraws draws({2, 5, 0, 1});
     const ImportedList imported = importList(
         "兄と私は先週の日曜日に自転車で公園へ行きました。\tMy brother and I went to the park by bike last Sunday.\n",
         draws.function());
     ASSERT_EQ(imported.recordCount(), 1);
     const authoring::RecordFields& record = imported.lines[0].record;
     const std::vector<std::string> choices(record.begin() + question::Choice1, record.begin() + question::Choice7 + 1);
-    EXPECT_EQ(choices, (std::vector<std::string>{"I", "went", "last", "to the park", "and", "by bike", ""}));
+    EXPECT_EQ(choices, (std::vector<std::string>{"I", "by bike", "went", "and", "to the park", "", ""}));
     EXPECT_TRUE(draws.used());
     EXPECT_EQ(record[question::SentenceStart], "My brother");
-    EXPECT_EQ(record[question::SentenceEnd], " Sunday.");
+    EXPECT_EQ(record[question::SentenceEnd], " last Sunday.");
 }
 
 TEST(ListImport, BothEncodingsAndCsvQuotingGiveTheSameRecords)
@@ -159,5 +159,5 @@ TEST(ListImport, AppendedRecordsFollowTheFileInFieldOrder)
     EXPECT_EQ(file.get(question::lineOf(0, question::English)), "I get up early.");
     EXPECT_EQ(file.get(question::lineOf(1, question::Japanese)), sjis("二"));
     EXPECT_EQ(file.get(question::lineOf(1, question::SentenceStart)), "She");
-    EXPECT_EQ(file.get(question::lineOf(1, question::SentenceEnd)), " book.");
+    EXPECT_EQ(file.get(question::lineOf(1, question::SentenceEnd)), " a book.");
 }
