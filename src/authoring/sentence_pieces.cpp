@@ -86,17 +86,15 @@ void joinDownToSeven(const Words& words, const std::vector<int>& scores, Cuts& c
 
 // The gap where one more cut would add a middle piece, the gap with the highest
 // score first, where the opening words were not given by the list. Titles never
-// part from their names; in a four-word sentence only a verb parts from what
-// leans on it.
+// part from their names.
 std::optional<size_t> gapToOpen(const Cuts& cuts, const std::vector<int>& scores, const std::vector<int>& plainScores,
                                 bool openingGiven)
 {
     const size_t wordCount = scores.size() + 1;
-    const int least = wordCount >= 5 ? kNever + 1 : kAuxiliary;
     std::optional<size_t> best;
     for (size_t gap = openingGiven ? cuts.front() : 0; gap + 1 < wordCount; ++gap) {
         const bool isCut = std::find(cuts.begin(), cuts.end(), gap + 1) != cuts.end();
-        if (isCut || scores[gap] < least)
+        if (isCut || scores[gap] == kNever)
             continue;
         if (!best
             || std::tuple(scores[gap], plainScores[gap], gap) > std::tuple(scores[*best], plainScores[*best], *best))
@@ -167,7 +165,8 @@ PiecesOrReason cutIntoPieces(const std::string& english, const std::string& open
     Cuts cuts{startEnd, endFrom};
     cutIntoPhrases(scores, cuts);
     joinDownToSeven(words, scores, cuts);
-    while (middleCount(cuts) < 2) {
+    // Something to put in order, from four words on.
+    while (middleCount(cuts) < 2 && words.size() >= 4) {
         const std::optional<size_t> gap = gapToOpen(cuts, scores, plainScores, !openingWords.empty());
         if (!gap)
             break;

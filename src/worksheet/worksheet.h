@@ -11,9 +11,10 @@ class QPagedPaintDevice;
 class QPainter;
 
 // A printed worksheet of a question file's exercises on A4 pages: for each its
-// number, the Japanese sentence, the pieces in boxes as the file shuffled them
-// and an answer line that starts with the opening words and ends with the last
-// piece; then the answer key on pages of its own.
+// number, the Japanese sentence, the pieces in boxes in the exercise's
+// shuffledPieces order (authoring::exercisesOnPaper gives one that never reads
+// as the answer) and answer lines that start with the opening words and end
+// with the last piece; then the answer key on pages of its own.
 //
 // Pages are laid out in points (1/72 inch) when the worksheet is made; a font
 // is needed for that, so a QGuiApplication must exist.

@@ -159,5 +159,5 @@ TEST(ListImport, AppendedRecordsFollowTheFileInFieldOrder)
     EXPECT_EQ(file.get(question::lineOf(0, question::English)), "I get up early.");
     EXPECT_EQ(file.get(question::lineOf(1, question::Japanese)), sjis("二"));
     EXPECT_EQ(file.get(question::lineOf(1, question::SentenceStart)), "She");
-    EXPECT_EQ(file.get(question::lineOf(1, question::SentenceEnd)), " a book.");
+    EXPECT_EQ(file.get(question::lineOf(1, question::SentenceEnd)), " book.");
 }

@@ -4,6 +4,7 @@
 #include "data/cp932.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
+#include "support/command_output.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
@@ -218,4 +219,34 @@ TEST(ConvertCommand, WorksheetAndMoodleReportRecordsLeftOut)
     EXPECT_EQ(convert({"moodle", "none.plv", "-o", "none.xml"}).status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("none.pdf")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("none.xml")));
+}
+
+TEST(ConvertCommand, AWorksheetNeverShowsThePiecesInTheirRightOrder)
+{
+    ScopedTempDir dir;
+    const std::vector<std::string> inOrder{cp932::fromUtf8("猫がとても好きです。"),
+                                           "I like cats very much.",
+                                           "like",
+                                           "cats",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           " very much.",
+                                           "I"};
+    const std::vector<std::string> onePiece{"x", "He runs fast.", "runs", "", "", "", "", "", "", " fast.", "He"};
+    writeBytes(dir.file("file.plv"), questionFileText({inOrder, onePiece}));
+    const std::string before = readBytes(dir.file("file.plv"));
+
+    const Outcome run = convert({"worksheet", "file.plv", "-o", "sheet.pdf"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "file.plv:2: 並べる語句が 2 つ以上ないため、並べかえの問題になりません\n");
+    EXPECT_EQ(run.out, "sheet.pdf: 1 問、2 ページを書き出しました\n");
+    const auto [text, status] = commandOutput(std::string(PDFTOTEXT) + " -layout -l 1 " + dir.file("sheet.pdf") + " -");
+    ASSERT_EQ(status, 0);
+    const size_t cats = text.find("cats"), like = text.find("like");
+    ASSERT_NE(like, std::string::npos) << text;
+    EXPECT_LT(cats, like) << "the only other order: " << text;
+    EXPECT_EQ(readBytes(dir.file("file.plv")), before) << "the file keeps its own order";
 }

@@ -104,7 +104,7 @@ TEST_F(EditorMaterialTest, AnAcceptedListIsAppendedAfterTheRecordsAndTheFileMark
     EXPECT_EQ(line(2, question::Japanese), sjis("猫がとても好きです。"));
     EXPECT_EQ(line(2, question::English), "I like cats very much.");
     EXPECT_EQ(line(3, question::Japanese), sjis("彼は医者です。"));
-    EXPECT_EQ(line(3, question::SentenceEnd), " a doctor.");
+    EXPECT_EQ(line(3, question::SentenceEnd), " doctor.");
     EXPECT_EQ(counters(), "3/4") << "the first record added is shown";
     EXPECT_EQ(editor.Edit3->textBytes(), "I like cats very much.");
 
