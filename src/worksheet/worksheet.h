@@ -65,11 +65,14 @@ private:
     void paintKeyEntry(QPainter& painter, const authoring::Exercise& exercise, double top) const;
     // The rows of boxes the pieces take, as their rectangles from (0, 0).
     std::vector<QRectF> pieceBoxes(const authoring::Exercise& exercise) const;
-    bool answerNeedsTwoLines(const authoring::Exercise& exercise) const;
+    // The lines to write the answer on: handwriting takes 1.6 times the
+    // printed width of the pieces.
+    int answerLines(const authoring::Exercise& exercise) const;
 
     QString title_;
     std::vector<authoring::Exercise> exercises_;
     QFont titleFont_, textFont_, numberFont_, smallFont_;
+    double indent_ = 0; // the exercise's text, after the widest number
     std::vector<Block> blocks_;
     std::vector<Page> pages_;
 };
