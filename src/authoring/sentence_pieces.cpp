@@ -70,11 +70,15 @@ size_t middleCount(const Cuts& cuts)
 // seven are left.
 void joinDownToSeven(const Words& words, const std::vector<int>& scores, Cuts& cuts)
 {
+    // bytesBefore[i]: the bytes of words[0, i), a space after each.
+    std::vector<size_t> bytesBefore{0};
+    for (const SentenceWord& word : words)
+        bytesBefore.push_back(bytesBefore.back() + word.text.size() + 1);
     while (middleCount(cuts) > kMostMiddlePieces) {
         // Taking out cuts[k] joins the pieces on either side of it.
         const auto cost = [&](size_t k) {
             return std::tuple(scores[cuts[k] - 1], cuts[k + 1] - cuts[k - 1],
-                              joined(words, cuts[k - 1], cuts[k + 1]).size());
+                              bytesBefore[cuts[k + 1]] - bytesBefore[cuts[k - 1]]);
         };
         size_t best = 1;
         for (size_t k = 2; k + 1 < cuts.size(); ++k)
