@@ -61,6 +61,8 @@ std::optional<int> leaning(const std::vector<SentenceWord>& words, size_t at)
         if (nextIsDeterminer() || (next.kind == WordKind::Preposition && next.form != "to"))
             return std::nullopt;
         return kAuxiliary;
+    case WordKind::Particle: // up the hill
+        return next.kind == WordKind::Article ? std::optional(kPreposition) : std::nullopt;
     case WordKind::Subject:
     case WordKind::Object:
     case WordKind::Conjunction:
@@ -123,6 +125,11 @@ int gapScore(const std::vector<SentenceWord>& words, size_t at, bool insideShort
         return kClause;
     if (const std::optional<int> held = leaning(words, at))
         return *held;
+    // get up, went out: the particle stays with its verb, unless it starts a
+    // phrase of its own (up the hill).
+    if (next.kind == WordKind::Particle && (word.kind == WordKind::Other || word.kind == WordKind::PastVerb)
+        && !leaning(words, at + 1))
+        return kPreposition;
     if (next.kind == WordKind::Auxiliary || next.kind == WordKind::PastVerb)
         return kBeforeVerb;
     if (word.kind == WordKind::Subject)

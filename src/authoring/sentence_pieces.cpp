@@ -41,10 +41,29 @@ size_t lastPieceFrom(const std::vector<int>& scores, size_t wordCount, size_t le
     return from;
 }
 
-// The words of the first phrase, or the first word when that phrase would
-// leave nothing to put in order.
-size_t firstPhraseEnd(const std::vector<int>& scores, size_t before)
+// A phrase that sets the scene before a comma, with no subject or verb of its
+// own (Once upon a time, / Every Sunday,): its words, when it is one.
+std::optional<size_t> introductionEnd(const Words& words, const std::vector<int>& scores)
 {
+    constexpr size_t kLongest = 4;
+    for (size_t at = 0; at < kLongest && at + 1 < words.size(); ++at) {
+        const WordKind kind = words[at].kind;
+        if (kind == WordKind::Subject || kind == WordKind::Auxiliary || kind == WordKind::PastVerb
+            || kind == WordKind::Conjunction)
+            return std::nullopt;
+        if (scores[at] == kPunctuation)
+            return words[at].text.back() == ',' ? std::optional(at + 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The words of the introduction or the first phrase, or the first word when
+// that would leave nothing to put in order.
+size_t firstPhraseEnd(const Words& words, const std::vector<int>& scores, size_t before)
+{
+    if (const std::optional<size_t> introduction = introductionEnd(words, scores);
+        introduction && *introduction < before)
+        return *introduction;
     for (size_t gap = 0; gap + 1 < before; ++gap)
         if (scores[gap] >= kPhrase)
             return gap + 1;
@@ -164,7 +183,7 @@ PiecesOrReason cutIntoPieces(const std::string& english, const std::string& open
         endFrom = lastPieceFrom(scores, words.size(), startEnd + 1);
     } else {
         endFrom = lastPieceFrom(scores, words.size(), 2);
-        startEnd = firstPhraseEnd(scores, endFrom);
+        startEnd = firstPhraseEnd(words, scores, endFrom);
     }
     Cuts cuts{startEnd, endFrom};
     cutIntoPhrases(scores, cuts);

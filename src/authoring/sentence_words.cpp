@@ -44,6 +44,7 @@ const List kAuxiliaries{"am",     "is",       "are",    "was",       "were",    
                         "that's", "there's",  "what's", "here's",    "who's",   "where's", "i've",     "you've",
                         "we've",  "they've",  "i'll",   "you'll",    "he'll",   "she'll",  "we'll",    "they'll",
                         "it'll",  "i'd",      "you'd",  "he'd",      "she'd",   "we'd",    "they'd"};
+const List kParticles{"up", "down", "out", "off", "away", "back"};
 const List kSubjects{"i", "he", "she", "we", "they", "you", "it"};
 const List kStrictSubjects{"i", "he", "she", "we", "they"};
 const List kObjects{"me", "him", "us", "them", "myself", "yourself", "himself", "herself", "ourselves", "themselves"};
@@ -97,6 +98,8 @@ WordKind kindOf(std::string_view written, std::string_view form)
         return WordKind::Degree;
     if (isIn(kPrepositions, form))
         return WordKind::Preposition;
+    if (isIn(kParticles, form))
+        return WordKind::Particle;
     if (isIn(kAuxiliaries, form))
         return WordKind::Auxiliary;
     if (isIn(kSubjects, form))

@@ -17,6 +17,7 @@ enum class WordKind {
     Number, // two, hundred, 1990
     Degree, // very, not, how ...: with the word they qualify
     Preposition, // at, in, of, than ...; "to" too
+    Particle, // up, out, away ... after a verb: get up, went out
     Auxiliary, // is, can, don't, Let's, it's ...
     Subject, // I, he, she, we, they, you, it
     Object, // me, him, us, them ...
