@@ -15,15 +15,15 @@ const List kArticles{"a", "an", "the", "my", "your", "his", "its", "our", "their
 const List kPointers{"this", "that", "these", "those", "some", "any",   "many",  "much",  "all",
                      "both", "each", "few",   "her",   "what", "which", "whose", "other", "several"};
 const List kAdjectives{
-    "big",      "small",     "little",    "large",   "long",   "short",       "tall",      "high",      "low",
-    "old",      "young",     "new",       "good",    "bad",    "nice",        "kind",      "happy",     "sad",
-    "great",    "pretty",    "cute",      "hot",     "cold",   "warm",        "cool",      "busy",      "free",
-    "easy",     "hard",      "red",       "blue",    "white",  "black",       "green",     "yellow",    "brown",
-    "older",    "younger",   "elder",     "best",    "better", "first",       "second",    "third",     "next",
-    "last",     "same",      "only",      "own",     "whole",  "favorite",    "favourite", "important", "popular",
-    "famous",   "difficult", "different", "special", "dear",   "interesting", "exciting",  "boring",    "amazing",
-    "english",  "japanese",  "american",  "chinese", "french", "british",     "birthday",  "tennis",    "soccer",
-    "baseball", "basketball"};
+    "big",      "small",      "little",    "large",    "long",   "short",       "tall",      "high",      "low",
+    "old",      "young",      "new",       "good",     "bad",    "nice",        "kind",      "happy",     "sad",
+    "great",    "pretty",     "cute",      "hot",      "cold",   "warm",        "cool",      "busy",      "free",
+    "easy",     "hard",       "red",       "blue",     "white",  "black",       "green",     "yellow",    "brown",
+    "older",    "younger",    "elder",     "best",     "better", "first",       "second",    "third",     "next",
+    "last",     "same",       "only",      "own",      "whole",  "favorite",    "favourite", "important", "popular",
+    "famous",   "difficult",  "different", "special",  "dear",   "interesting", "exciting",  "boring",    "amazing",
+    "english",  "japanese",   "american",  "chinese",  "french", "british",     "birthday",  "tennis",    "soccer",
+    "baseball", "basketball", "tomorrow",  "yesterday"};
 const List kNumbers{"one",       "two",      "three",    "four",    "five",     "six",      "seven",   "eight",
                     "nine",      "ten",      "eleven",   "twelve",  "thirteen", "fourteen", "fifteen", "sixteen",
                     "seventeen", "eighteen", "nineteen", "twenty",  "thirty",   "forty",    "fifty",   "sixty",
