@@ -35,15 +35,14 @@ const List kPrepositions{"about", "above",  "across",  "after",   "against", "al
                          "near",  "of",     "on",      "onto",    "outside", "over",       "since",   "through",
                          "till",  "to",     "toward",  "towards", "under",   "underneath", "until",   "upon",
                          "with",  "within", "without", "than"};
-const List kAuxiliaries{"am",     "is",       "are",    "was",       "were",    "be",      "been",     "do",
-                        "does",   "did",      "have",   "has",       "had",     "will",    "would",    "shall",
-                        "should", "can",      "could",  "may",       "might",   "must",    "isn't",    "aren't",
-                        "wasn't", "weren't",  "don't",  "doesn't",   "didn't",  "haven't", "hasn't",   "hadn't",
-                        "won't",  "wouldn't", "shan't", "shouldn't", "can't",   "cannot",  "couldn't", "mustn't",
-                        "let's",  "i'm",      "you're", "we're",     "they're", "it's",    "he's",     "she's",
-                        "that's", "there's",  "what's", "here's",    "who's",   "where's", "i've",     "you've",
-                        "we've",  "they've",  "i'll",   "you'll",    "he'll",   "she'll",  "we'll",    "they'll",
-                        "it'll",  "i'd",      "you'd",  "he'd",      "she'd",   "we'd",    "they'd"};
+const List kAuxiliaries{
+    "am",     "is",     "are",     "was",      "were",   "be",        "been",    "do",      "does",     "did",
+    "have",   "has",    "had",     "will",     "would",  "shall",     "should",  "can",     "could",    "may",
+    "might",  "must",   "isn't",   "aren't",   "wasn't", "weren't",   "don't",   "doesn't", "didn't",   "haven't",
+    "hasn't", "hadn't", "won't",   "wouldn't", "shan't", "shouldn't", "can't",   "cannot",  "couldn't", "mustn't",
+    "i'm",    "you're", "we're",   "they're",  "it's",   "he's",      "she's",   "that's",  "there's",  "what's",
+    "here's", "who's",  "where's", "i've",     "you've", "we've",     "they've", "i'll",    "you'll",   "he'll",
+    "she'll", "we'll",  "they'll", "it'll",    "i'd",    "you'd",     "he'd",    "she'd",   "we'd",     "they'd"};
 const List kParticles{"up", "down", "out", "off", "away", "back"};
 const List kSubjects{"i", "he", "she", "we", "they", "you", "it"};
 const List kStrictSubjects{"i", "he", "she", "we", "they"};
@@ -79,10 +78,11 @@ bool hasAdjectiveEnding(std::string_view form)
     return form.size() >= 6 && (endsWith(form, "est") || endsWith(form, "ful") || endsWith(form, "ous"));
 }
 
-// Tom's bike, my mother's car; not the contractions of "is" the auxiliaries list.
+// Tom's bike, my mother's car; not the contractions of "is" the auxiliaries
+// list, nor the "us" of Let's.
 bool isPossessive(std::string_view form)
 {
-    return form.size() > 2 && endsWith(form, "'s");
+    return form.size() > 2 && endsWith(form, "'s") && form != "let's";
 }
 
 // written: the whole word in lower case, its marks kept (a title keeps its full stop).
