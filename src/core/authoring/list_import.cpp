@@ -8,6 +8,7 @@
 #include "data/splitter.h"
 #include "data/voice_names.h"
 #include "list_rows.h"
+#include "pair_shape.h"
 
 #include <algorithm>
 
@@ -94,6 +95,10 @@ void refuseUnanswerable(const RecordFields& record)
 // gives none.
 void importRow(const ListRow& row, ListEncoding encoding, const std::function<int32_t()>& draw, ImportedLine& line)
 {
+    if (row.lastLine > row.line)
+        throw ToolkitError(
+            "引用符 (\") で囲んだ欄が " + std::to_string(row.line) + "〜" + std::to_string(row.lastLine)
+            + " 行目にまたがっています (欄の中では改行できません)。引用符の閉じ忘れがないか確かめてください");
     if (!row.fault.empty())
         throw ToolkitError(row.fault);
     std::vector<std::string> fields = row.fields;
@@ -114,6 +119,8 @@ void importRow(const ListRow& row, ListEncoding encoding, const std::function<in
         throw ToolkitError("和文が空です");
     if (english.empty())
         throw ToolkitError("英文が空です");
+    if (const std::string why = whyNoSentencePair(japanese, english); !why.empty())
+        throw ToolkitError(why);
 
     const PiecesOrReason cut = cutIntoPieces(english, withSingleSpaces(bytes[OpeningColumn]));
     if (!cut.pieces)

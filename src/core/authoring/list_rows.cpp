@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_rows.h"
 
+#include <algorithm>
+
 namespace authoring {
 namespace {
 
@@ -34,6 +36,7 @@ private:
         row.line = line_;
         for (;;) {
             row.fields.push_back(field(row));
+            row.lastLine = line_;
             if (at_ >= text_.size())
                 return row;
             if (isLineBreak(text_[at_])) {
@@ -62,13 +65,19 @@ private:
     }
 
     // After the opening quote, up to the delimiter that follows the closing one.
+    // A quote never closed would take in every line after it: the field ends
+    // at the end of its own line instead, and reading goes on from the next.
     std::string quoted(ListRow& row)
     {
+        const size_t opened = at_;
+        const int openedLine = line_;
         std::string content;
         for (;;) {
             if (at_ >= text_.size()) {
                 row.fault = "引用符 (\") が閉じていません";
-                return content;
+                at_ = std::min(text_.find_first_of("\r\n", opened), text_.size());
+                line_ = openedLine;
+                return std::string(text_.substr(opened, at_ - opened));
             }
             const char c = text_[at_];
             if (c == '"' && at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
@@ -133,6 +142,7 @@ std::vector<ListRow> tabRows(std::string_view text)
             ++end;
         ListRow row;
         row.line = line;
+        row.lastLine = line;
         const std::string_view content = text.substr(at, end - at);
         for (size_t from = 0;;) {
             const size_t tab = content.find('\t', from);

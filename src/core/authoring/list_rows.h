@@ -11,6 +11,7 @@ namespace authoring {
 
 struct ListRow {
     int line = 0; // where the row starts, from 1
+    int lastLine = 0; // where it ends: a quoted field can hold line breaks
     std::vector<std::string> fields;
     // Why the row cannot be read (a quote never closed, text after a closing
     // quote), in Japanese; empty when it can.
@@ -19,8 +20,8 @@ struct ListRow {
 
 // Lines end at CR LF, LF or a lone CR. In CSV a field in double quotes may hold
 // commas, line breaks and doubled quotes; spaces before its opening quote are
-// ignored. In tab-separated text a field wholly in quotes, with its inner quotes
-// doubled, is unquoted; other quotes are text.
+// ignored; a quote that is never closed spoils its own line only. In tab-separated text a field wholly in quotes, with
+// its inner quotes doubled, is unquoted; other quotes are text.
 std::vector<ListRow> splitRows(std::string_view text);
 
 } // namespace authoring

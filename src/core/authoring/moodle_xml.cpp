@@ -2,9 +2,9 @@
 #include "moodle_xml.h"
 
 #include "base64.h"
-#include "data/answer_joining.h"
 #include "data/cp932.h"
 #include "data/program_error.h"
+#include "moodle_items.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,31 +81,6 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The items in their right order, UTF-8. An item equal to an earlier one is
-// joined to the item before it, by the quiz's joining rule.
-std::vector<std::string> itemsOf(const Exercise& exercise)
-{
-    std::vector<std::string> items = exercise.orderedPieces;
-    const std::string end = endAsWritten(exercise.end);
-    if (!end.empty())
-        items.push_back(end);
-    const bool endIsItem = !end.empty();
-    for (size_t i = 1; i < items.size();) {
-        if (std::find(items.begin(), items.begin() + static_cast<long>(i), items[i])
-            == items.begin() + static_cast<long>(i)) {
-            ++i;
-            continue;
-        }
-        const bool isEnd = endIsItem && i + 1 == items.size();
-        items[i - 1] =
-            isEnd ? answer::joinSentenceEnd(items[i - 1], exercise.end) : answer::joinPiece(items[i - 1], items[i]);
-        items.erase(items.begin() + static_cast<long>(i));
-    }
-    for (std::string& item : items)
-        item = cp932::toUtf8(item);
-    return items;
-}
-
 std::string textElement(const std::string& name, const std::string& format, const std::string& html,
                         const std::string& files = "")
 {
@@ -139,6 +114,7 @@ std::string questionXml(const Exercise& exercise, const std::vector<std::string>
     html += "<p>語句を並べかえて、<strong>" + escaped(cp932::toUtf8(exercise.start))
             + "</strong> に続く英文を完成させなさい。</p>";
 
+    // The elements in the order Moodle's own export writes an ordering question.
     std::string xml = "  <question type=\"ordering\">\n";
     xml += "    <name>\n      <text>" + escaped(std::string(number) + " " + japanese) + "</text>\n    </name>\n";
     xml += textElement("questiontext", "html", html, files);
@@ -146,12 +122,19 @@ std::string questionXml(const Exercise& exercise, const std::vector<std::string>
     xml += "    <defaultgrade>1</defaultgrade>\n";
     xml += "    <penalty>0.3333333</penalty>\n";
     xml += "    <hidden>0</hidden>\n";
+    xml += "    <idnumber></idnumber>\n"; // none: Moodle takes an empty one as none
     xml += "    <layouttype>HORIZONTAL</layouttype>\n";
     xml += "    <selecttype>ALL</selecttype>\n";
     xml += "    <selectcount>" + std::to_string(items.size()) + "</selectcount>\n";
     xml += "    <gradingtype>ALL_OR_NOTHING</gradingtype>\n";
     xml += "    <showgrading>SHOW</showgrading>\n";
     xml += "    <numberingstyle>none</numberingstyle>\n";
+    xml += textElement("correctfeedback", "html", "<p>正解です。</p>");
+    xml += textElement("partiallycorrectfeedback", "html", "<p>一部が正しい答えです。</p>");
+    xml += textElement("incorrectfeedback", "html", "<p>正しい順ではありません。</p>");
+    // Without it the import makes two hints of its own with no text, which the
+    // database refuses, and the whole import fails.
+    xml += "    <shownumcorrect>1</shownumcorrect>\n";
     for (size_t i = 0; i < items.size(); ++i)
         xml += "    <answer fraction=\"" + std::to_string(i + 1) + "\" format=\"plain_text\">\n      <text>"
                + escaped(items[i]) + "</text>\n    </answer>\n";
@@ -176,12 +159,16 @@ MoodleExport moodleQuizXml(const Exercises& exercises, const std::string& catego
     result.faults = exercises.faults;
     result.xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     result.xml += "  <question type=\"category\">\n    <category>\n      <text>" + escaped(categoryPath(category))
-                  + "</text>\n    </category>\n  </question>\n";
+                  + "</text>\n    </category>\n    <info format=\"html\">\n      <text></text>\n    </info>\n"
+                  + "    <idnumber></idnumber>\n  </question>\n";
     for (const Exercise& exercise : exercises.exercises) {
-        const std::vector<std::string> items = itemsOf(exercise);
+        const std::vector<std::string> items = moodleItems(exercise);
         if (items.size() < 2) {
+            const size_t pieces = exercise.orderedPieces.size() + (endAsWritten(exercise.end).empty() ? 0 : 1);
             result.faults.push_back(
-                {exercise.number, "並べる語句が 1 つしかないため、Moodle の並べ替え問題にできません"});
+                {exercise.number, pieces < 2 ? "並べる語句が 1 つしかないため、Moodle の並べ替え問題にできません"
+                                             : "同じ語句どうしをつなぐと 1 つにまとまってしまうため、Moodle "
+                                               "の並べ替え問題にできません"});
             continue;
         }
         std::optional<Voice> voice;

@@ -1,154 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sentence_pieces.h"
 
+#include "cut_scores.h"
 #include "data/cp932.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
+#include <tuple>
 
 namespace authoring {
 namespace {
 
-using Words = std::vector<std::string>;
+using namespace cut_score;
+using Words = std::vector<SentenceWord>;
 
-enum class Leaning { None, OnAnyWord, OnOwnWord };
-
-constexpr std::array kDeterminers{"a", "an", "the", "my", "your", "his", "her", "its", "our", "their"};
-constexpr std::array kPrepositions{
-    "about",  "above",      "across", "after",   "against", "along",   "among",  "around", "at",
-    "before", "behind",     "below",  "beneath", "beside",  "between", "beyond", "by",     "during",
-    "except", "for",        "from",   "in",      "inside",  "into",    "near",   "of",     "on",
-    "onto",   "outside",    "over",   "since",   "through", "till",    "to",     "toward", "towards",
-    "under",  "underneath", "until",  "upon",    "with",    "within",  "without"};
-constexpr std::array kAuxiliaries{
-    "am",     "is",     "are",   "was",      "were",   "be",        "been",   "do",      "does",     "did",
-    "have",   "has",    "had",   "will",     "would",  "shall",     "should", "can",     "could",    "may",
-    "might",  "must",   "isn't", "aren't",   "wasn't", "weren't",   "don't",  "doesn't", "didn't",   "haven't",
-    "hasn't", "hadn't", "won't", "wouldn't", "shan't", "shouldn't", "can't",  "cannot",  "couldn't", "mustn't"};
-
-template <size_t N>
-bool isOneOf(const std::string& word, const std::array<const char*, N>& list)
-{
-    return std::any_of(list.begin(), list.end(), [&](const char* entry) { return word == entry; });
-}
-
-// The word as the lists hold it: ASCII lower case, a full-width apostrophe (as
-// a word processor writes "don’t") made the ASCII one.
-std::string lookupForm(const std::string& word)
-{
-    std::string form;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (word.compare(i, 2, "\x81\x66") == 0) {
-            form += '\'';
-            ++i;
-        } else {
-            const char c = word[i];
-            form += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-    }
-    return form;
-}
-
-bool endsPhrase(const std::string& word)
-{
-    static constexpr std::string_view marks = ",;:.!?\")";
-    return !word.empty() && marks.find(word.back()) != std::string_view::npos;
-}
-
-Leaning leaningOf(const std::string& word)
-{
-    if (endsPhrase(word))
-        return Leaning::None;
-    const std::string form = lookupForm(word);
-    if (isOneOf(form, kDeterminers) || isOneOf(form, kPrepositions))
-        return Leaning::OnAnyWord;
-    if (isOneOf(form, kAuxiliaries))
-        return Leaning::OnOwnWord;
-    return Leaning::None;
-}
-
-// An auxiliary leans on a verb, a pronoun or another auxiliary ("can swim",
-// "Do you", "will have been"), and on "to" ("have to go"), but not on a word
-// that starts a phrase of its own ("is | a boy", "is | in the room").
-bool leansOn(const std::string& word, const std::string& next)
-{
-    switch (leaningOf(word)) {
-    case Leaning::OnAnyWord:
-        return true;
-    case Leaning::OnOwnWord: {
-        const std::string form = lookupForm(next);
-        return form == "to" || (!isOneOf(form, kDeterminers) && !isOneOf(form, kPrepositions));
-    }
-    case Leaning::None:
-        return false;
-    }
-    return false;
-}
+// A cut of the sentence as the places where pieces start, in order: the
+// opening words are words[0, cuts.front()), the last piece is
+// words[cuts.back(), size), and each middle piece lies between two cuts.
+using Cuts = std::vector<size_t>;
 
 std::string joined(const Words& words, size_t from, size_t to)
 {
     std::string text;
     for (size_t i = from; i < to; ++i)
-        text += (i == from ? "" : " ") + words[i];
+        text += (i == from ? "" : " ") + words[i].text;
     return text;
-}
-
-Words wordsOf(const std::string& sentence)
-{
-    Words words;
-    for (size_t at = 0; at < sentence.size();) {
-        const size_t space = std::min(sentence.find(' ', at), sentence.size());
-        words.push_back(sentence.substr(at, space - at));
-        at = space + 1;
-    }
-    return words;
-}
-
-// Phrases of words[from, to) as runs of word counts. A word leans on the next
-// one inside the range only; a run that ends in a leaning word lost the word it
-// leant on (the last piece, say) and falls apart into single words.
-std::vector<size_t> phraseLengths(const Words& words, size_t from, size_t to)
-{
-    std::vector<size_t> lengths;
-    for (size_t at = from; at < to;) {
-        size_t end = at + 1;
-        while (end < to && leansOn(words[end - 1], words[end]))
-            ++end;
-        const bool headless = end == to && leaningOf(words[end - 1]) != Leaning::None;
-        if (headless)
-            lengths.insert(lengths.end(), end - at, 1);
-        else
-            lengths.push_back(end - at);
-        at = end;
-    }
-    return lengths;
-}
-
-// Joins neighbouring phrases, the pair with the fewest words (then the fewest
-// bytes, then the first) each time, until no more than seven are left.
-Words joinedDownToSeven(const Words& words, size_t from, std::vector<size_t> lengths)
-{
-    std::vector<std::string> phrases;
-    for (const size_t length : lengths) {
-        phrases.push_back(joined(words, from, from + length));
-        from += length;
-    }
-    while (phrases.size() > kMostMiddlePieces) {
-        size_t best = 0;
-        for (size_t i = 1; i + 1 < phrases.size(); ++i) {
-            const auto cost = [&](size_t k) {
-                return std::pair(lengths[k] + lengths[k + 1], phrases[k].size() + phrases[k + 1].size());
-            };
-            if (cost(i) < cost(best))
-                best = i;
-        }
-        phrases[best] += " " + phrases[best + 1];
-        lengths[best] += lengths[best + 1];
-        phrases.erase(phrases.begin() + static_cast<long>(best) + 1);
-        lengths.erase(lengths.begin() + static_cast<long>(best) + 1);
-    }
-    return phrases;
 }
 
 std::string quoted(const std::string& bytes)
@@ -156,15 +31,129 @@ std::string quoted(const std::string& bytes)
     return "「" + cp932::toUtf8(bytes) + "」";
 }
 
+// The last word with the words that belong to it (the party., very much.,
+// Dr. Sato.), leaving at least `least` words before it.
+size_t lastPieceFrom(const std::vector<int>& scores, size_t wordCount, size_t least)
+{
+    size_t from = wordCount - 1;
+    while (from > least && scores[from - 1] <= kMostToLastWord)
+        --from;
+    return from;
+}
+
+// A phrase that sets the scene before a comma, with no subject or verb of its
+// own (Once upon a time, / Every Sunday,): its words, when it is one.
+std::optional<size_t> introductionEnd(const Words& words, const std::vector<int>& scores)
+{
+    constexpr size_t kLongest = 4;
+    for (size_t at = 0; at < kLongest && at + 1 < words.size(); ++at) {
+        const WordKind kind = words[at].kind;
+        if (kind == WordKind::Subject || kind == WordKind::Auxiliary || kind == WordKind::PastVerb
+            || kind == WordKind::Conjunction)
+            return std::nullopt;
+        if (scores[at] == kPunctuation)
+            return words[at].text.back() == ',' ? std::optional(at + 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The words of the introduction or the first phrase, or the first word when
+// that would leave nothing to put in order.
+size_t firstPhraseEnd(const Words& words, const std::vector<int>& scores, size_t before)
+{
+    if (const std::optional<size_t> introduction = introductionEnd(words, scores);
+        introduction && *introduction < before)
+        return *introduction;
+    for (size_t gap = 0; gap + 1 < before; ++gap)
+        if (scores[gap] >= kPhrase)
+            return gap + 1;
+    return 1;
+}
+
+// Cuts wherever a phrase ends between the opening words and the last piece.
+void cutIntoPhrases(const std::vector<int>& scores, Cuts& cuts)
+{
+    const size_t from = cuts.front(), to = cuts.back();
+    for (size_t at = from + 1; at < to; ++at)
+        if (scores[at - 1] >= kPhrase)
+            cuts.insert(cuts.end() - 1, at);
+}
+
+size_t middleCount(const Cuts& cuts)
+{
+    return cuts.size() - 1;
+}
+
+// Joins neighbouring middle pieces where the cut between them is weakest
+// (then the fewest words, the fewest bytes, the first), until no more than
+// seven are left.
+void joinDownToSeven(const Words& words, const std::vector<int>& scores, Cuts& cuts)
+{
+    // bytesBefore[i]: the bytes of words[0, i), a space after each.
+    std::vector<size_t> bytesBefore{0};
+    for (const SentenceWord& word : words)
+        bytesBefore.push_back(bytesBefore.back() + word.text.size() + 1);
+    while (middleCount(cuts) > kMostMiddlePieces) {
+        // Taking out cuts[k] joins the pieces on either side of it.
+        const auto cost = [&](size_t k) {
+            return std::tuple(scores[cuts[k] - 1], cuts[k + 1] - cuts[k - 1],
+                              bytesBefore[cuts[k + 1]] - bytesBefore[cuts[k - 1]]);
+        };
+        size_t best = 1;
+        for (size_t k = 2; k + 1 < cuts.size(); ++k)
+            if (cost(k) < cost(best))
+                best = k;
+        cuts.erase(cuts.begin() + static_cast<long>(best));
+    }
+}
+
+// The gap where one more cut would add a middle piece, the gap with the highest
+// score first, where the opening words were not given by the list. Titles never
+// part from their names.
+std::optional<size_t> gapToOpen(const Cuts& cuts, const std::vector<int>& scores, const std::vector<int>& plainScores,
+                                bool openingGiven)
+{
+    const size_t wordCount = scores.size() + 1;
+    std::optional<size_t> best;
+    for (size_t gap = openingGiven ? cuts.front() : 0; gap + 1 < wordCount; ++gap) {
+        const bool isCut = std::find(cuts.begin(), cuts.end(), gap + 1) != cuts.end();
+        if (isCut || scores[gap] == kNever)
+            continue;
+        if (!best
+            || std::tuple(scores[gap], plainScores[gap], gap) > std::tuple(scores[*best], plainScores[*best], *best))
+            best = gap;
+    }
+    return best;
+}
+
+// The number of words the opening words take, when they are the sentence's
+// first words.
+std::optional<size_t> openingWordCount(const Words& words, const std::string& openingWords)
+{
+    std::string text;
+    for (size_t count = 1; count <= words.size(); ++count) {
+        text += (count == 1 ? "" : " ") + words[count - 1].text;
+        if (text == openingWords)
+            return count;
+        if (text.size() >= openingWords.size())
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string withSingleSpaces(const std::string& text)
 {
+    const std::vector<cp932::ByteKind> kinds = cp932::byteKinds(text);
     std::string result;
     bool space = false;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t') {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool fullWidthSpace = kinds[i] == cp932::ByteKind::Lead && text.compare(i, 2, "\x81\x40") == 0;
+        if (c == ' ' || c == '\t' || fullWidthSpace) {
             space = !result.empty();
+            i += fullWidthSpace ? 1 : 0;
             continue;
         }
         if (space)
@@ -177,30 +166,41 @@ std::string withSingleSpaces(const std::string& text)
 
 PiecesOrReason cutIntoPieces(const std::string& english, const std::string& openingWords)
 {
-    const Words words = wordsOf(english);
+    const Words words = sentenceWords(english);
     if (words.size() < 3)
         return {std::nullopt, "英文が 3 語未満です。書き出し・並べる語句・最後の語に分けられません"};
-    const size_t last = words.size() - 1;
+    const std::vector<int> scores = cutScores(words);
+    const std::vector<int> plainScores = cutScores(words, Quotations::Ignored);
 
-    size_t startWords = 0;
+    size_t startEnd = 0, endFrom = 0;
     if (!openingWords.empty()) {
-        const Words opening = wordsOf(openingWords);
-        if (opening.size() > words.size() || !std::equal(opening.begin(), opening.end(), words.begin()))
+        const std::optional<size_t> count = openingWordCount(words, openingWords);
+        if (!count)
             return {std::nullopt, "書き出し" + quoted(openingWords) + "が英文の始まりの語と一致しません"};
-        if (opening.size() >= last)
+        if (*count >= words.size() - 1)
             return {std::nullopt, "書き出し" + quoted(openingWords) + "のあとに、並べる語句が残りません"};
-        startWords = opening.size();
+        startEnd = *count;
+        endFrom = lastPieceFrom(scores, words.size(), startEnd + 1);
     } else {
-        // The first phrase, as long as it leaves a word to put in order.
-        startWords = phraseLengths(words, 0, last).front();
-        if (startWords >= last)
-            startWords = 1;
+        endFrom = lastPieceFrom(scores, words.size(), 2);
+        startEnd = firstPhraseEnd(words, scores, endFrom);
+    }
+    Cuts cuts{startEnd, endFrom};
+    cutIntoPhrases(scores, cuts);
+    joinDownToSeven(words, scores, cuts);
+    // Something to put in order, from four words on.
+    while (middleCount(cuts) < 2 && words.size() >= 4) {
+        const std::optional<size_t> gap = gapToOpen(cuts, scores, plainScores, !openingWords.empty());
+        if (!gap)
+            break;
+        cuts.insert(std::upper_bound(cuts.begin(), cuts.end(), *gap + 1), *gap + 1);
     }
 
     SentencePieces pieces;
-    pieces.start = joined(words, 0, startWords);
-    pieces.middle = joinedDownToSeven(words, startWords, phraseLengths(words, startWords, last));
-    pieces.end = " " + words[last];
+    pieces.start = joined(words, 0, cuts.front());
+    for (size_t k = 0; k + 1 < cuts.size(); ++k)
+        pieces.middle.push_back(joined(words, cuts[k], cuts[k + 1]));
+    pieces.end = " " + joined(words, cuts.back(), words.size());
     return {pieces, ""};
 }
 

@@ -117,6 +117,9 @@ public:
     std::string voiceNameFor(int record) const;
     // Complete records, from this one on, with an English line and no voice name.
     std::vector<int> recordsWithoutVoice(int firstRecord = 0) const;
+    // Complete records, from this one on, with an English line and no voice
+    // file: they name none, or name one not there (yet) beside the question file.
+    std::vector<int> recordsWithoutVoiceFile(int firstRecord) const;
     // Voices lie beside the question file: throws, saying so, while the file
     // was never saved.
     void requireSavedFile() const;

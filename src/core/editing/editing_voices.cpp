@@ -7,6 +7,8 @@
 #include "data/program_error.h"
 #include "data/voice_names.h"
 
+#include <filesystem>
+
 namespace {
 
 std::string recordName(int record)
@@ -42,6 +44,21 @@ std::vector<int> Editing::recordsWithoutVoice(int firstRecord) const
     for (int record = firstRecord; record < complete; ++record) {
         const bool hasVoice = question::cutJapanese(japaneseLineOf(lines_, record)).hasVoice();
         if (!hasVoice && !lines_.view(question::lineOf(record, question::English)).empty())
+            records.push_back(record);
+    }
+    return records;
+}
+
+std::vector<int> Editing::recordsWithoutVoiceFile(int firstRecord) const
+{
+    std::vector<int> records;
+    const int complete = question::quizRecordCount(lines_.count());
+    for (int record = firstRecord; record < complete; ++record) {
+        if (lines_.view(question::lineOf(record, question::English)).empty())
+            continue;
+        const std::optional<NamedVoice> named = voiceNamedBy(japaneseLineOf(lines_, record));
+        std::error_code ignored;
+        if (!named || !std::filesystem::exists(named->path, ignored))
             records.push_back(record);
     }
     return records;

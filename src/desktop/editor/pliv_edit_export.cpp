@@ -4,6 +4,7 @@
 // Records the quiz cannot answer are left out, and the author is told which.
 #include "pliv_edit.h"
 
+#include "authoring/exercises_on_paper.h"
 #include "authoring/moodle_xml.h"
 #include "data/cp932.h"
 #include "data/durable_file.h"
@@ -30,6 +31,15 @@ FileDialogRequest exportRequest(const QString& filter, const QString& suffix, co
 // A message box stays readable however many records were left out.
 constexpr size_t kFaultsListed = 15;
 
+// The exercises as the worksheet prints them, none in the answer order.
+authoring::Exercises onPaper(const authoring::Exercises& exercises)
+{
+    authoring::Exercises printed = authoring::exercisesOnPaper(exercises);
+    if (printed.exercises.empty())
+        throw ToolkitError("この問題ファイルには並べかえの問題にできる問題がありません。何も書き出していません");
+    return printed;
+}
+
 } // namespace
 
 // プリントを PDF に
@@ -37,7 +47,7 @@ void TPlivEdit::WorksheetPdfClick()
 {
     if (!offerToStoreTypedText())
         return;
-    const authoring::Exercises exercises = exercisesToHandOut();
+    const authoring::Exercises exercises = onPaper(exercisesToHandOut());
     const std::optional<std::string> path = platform().dialogs.saveFile(
         this, exportRequest(QStringLiteral("PDF ファイル|*.pdf"), QStringLiteral("pdf"), besideQuestionFile(".pdf")));
     if (!path)
@@ -51,7 +61,7 @@ void TPlivEdit::PrintClick()
 {
     if (!offerToStoreTypedText())
         return;
-    const authoring::Exercises exercises = exercisesToHandOut();
+    const authoring::Exercises exercises = onPaper(exercisesToHandOut());
     const Worksheet worksheet(QString::fromStdString(materialTitle()), exercises.exercises);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(worksheet.title());

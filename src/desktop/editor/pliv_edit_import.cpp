@@ -61,5 +61,6 @@ void TPlivEdit::makeImportedVoices(int firstRecord)
                     VerdictTone::Warning);
         return;
     }
-    makeVoices(editing_.recordsWithoutVoice(firstRecord));
+    // A record whose list named a voice file not made yet gets it under that name.
+    makeVoices(editing_.recordsWithoutVoiceFile(firstRecord));
 }

@@ -44,8 +44,9 @@ void TPlivEdit::makeVoices(const std::vector<int>& records)
     }
     const auto progress = platform().dialogs.showProgress(
         this, QStringLiteral("音声を作成しています… (%1 問)").arg(records.size()), static_cast<int>(records.size()));
-    int done = 0;
+    size_t done = 0;
     int made = 0;
+    std::string notReplaced; // records whose voice file is there already and was kept
     for (const int record : records) {
         if (progress->cancelled())
             break;
@@ -54,10 +55,17 @@ void TPlivEdit::makeVoices(const std::vector<int>& records)
             workOffGuiThread([&] { platform().speech.saveVoice(plan.englishUtf8, speechStyle_, plan.path); });
             nameVoice(plan);
             ++made;
+        } else {
+            notReplaced += (notReplaced.empty() ? "" : ", ") + std::to_string(record + 1);
         }
-        progress->setDone(++done);
+        progress->setDone(static_cast<int>(++done));
     }
-    showVerdict(VoiceVerdictLabel, std::to_string(made) + " 問の音声を作成しました", VerdictTone::Plain);
+    std::string verdict = std::to_string(made) + " 問の音声を作成しました";
+    if (!notReplaced.empty())
+        verdict += "。問題 " + notReplaced + " は既にある音声ファイルを置き換えていません";
+    if (done < records.size())
+        verdict += "。残りの " + std::to_string(records.size() - done) + " 問は取り消しました";
+    showVerdict(VoiceVerdictLabel, verdict, VerdictTone::Plain);
 }
 
 bool TPlivEdit::mayWriteVoice(const std::string& path)

@@ -10,13 +10,16 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double kMargin = 48;
 constexpr double kContentWidth = Worksheet::kPageWidth - 2 * kMargin;
 constexpr double kBottom = Worksheet::kPageHeight - kMargin;
-constexpr double kIndent = 26; // the exercise's text, after its number
+constexpr double kIndent = 26; // the exercise's text, after its number, at the least
+constexpr double kNumberGap = 6; // between the widest number and the text
 constexpr double kBlockGap = 18;
 constexpr double kLineGap = 8;
 constexpr double kBoxPadding = 6;
@@ -64,6 +67,11 @@ Worksheet::Worksheet(QString title, std::vector<authoring::Exercise> exercises)
     : title_(std::move(title)), exercises_(std::move(exercises)), titleFont_(worksheetFont(16, true)),
       textFont_(worksheetFont(12)), numberFont_(worksheetFont(12, true)), smallFont_(worksheetFont(9))
 {
+    // Room for the widest number: 1000. takes more than 9. does.
+    int highest = 0;
+    for (const authoring::Exercise& exercise : exercises_)
+        highest = std::max(highest, exercise.number);
+    indent_ = std::max(kIndent, widthOf(numberFont_, QStringLiteral("%1.").arg(highest)) + kNumberGap);
     for (size_t i = 0; i < exercises_.size(); ++i)
         blocks_.push_back({Part::Exercises, i, exerciseHeight(exercises_[i])});
     for (size_t i = 0; i < exercises_.size(); ++i)
@@ -74,7 +82,7 @@ Worksheet::Worksheet(QString title, std::vector<authoring::Exercise> exercises)
 std::vector<QRectF> Worksheet::pieceBoxes(const authoring::Exercise& exercise) const
 {
     std::vector<QRectF> boxes;
-    const double width = kContentWidth - kIndent;
+    const double width = kContentWidth - indent_;
     double x = 0, y = 0;
     for (const std::string& piece : exercise.shuffledPieces) {
         const double boxWidth = std::min(widthOf(textFont_, text(piece)) + 2 * kBoxPadding, width);
@@ -88,26 +96,27 @@ std::vector<QRectF> Worksheet::pieceBoxes(const authoring::Exercise& exercise) c
     return boxes;
 }
 
-bool Worksheet::answerNeedsTwoLines(const authoring::Exercise& exercise) const
+int Worksheet::answerLines(const authoring::Exercise& exercise) const
 {
     const double given = widthOf(textFont_, text(exercise.start))
                          + widthOf(textFont_, text(authoring::endAsWritten(exercise.end))) + 2 * kBoxGap;
-    return given + kHandwritingWidth * widthOf(textFont_, middleText(exercise)) > kContentWidth - kIndent;
+    const double needed = given + kHandwritingWidth * widthOf(textFont_, middleText(exercise));
+    return std::max(1, static_cast<int>(std::ceil(needed / (kContentWidth - indent_))));
 }
 
 double Worksheet::exerciseHeight(const authoring::Exercise& exercise) const
 {
-    double height = wrappedHeight(textFont_, kContentWidth - kIndent, text(exercise.japanese)) + kLineGap;
+    double height = wrappedHeight(textFont_, kContentWidth - indent_, text(exercise.japanese)) + kLineGap;
     const std::vector<QRectF> boxes = pieceBoxes(exercise);
     if (!boxes.empty())
         height += boxes.back().bottom() + kLineGap;
-    height += kAnswerLineHeight * (answerNeedsTwoLines(exercise) ? 2 : 1);
+    height += kAnswerLineHeight * answerLines(exercise);
     return height + kBlockGap;
 }
 
 double Worksheet::keyHeight(const authoring::Exercise& exercise) const
 {
-    return wrappedHeight(textFont_, kContentWidth - kIndent, text(exercise.english)) + kLineGap;
+    return wrappedHeight(textFont_, kContentWidth - indent_, text(exercise.english)) + kLineGap;
 }
 
 double Worksheet::headerHeight(const Page& page) const
@@ -170,10 +179,10 @@ void Worksheet::paintFooter(QPainter& painter, int page) const
 
 void Worksheet::paintExercise(QPainter& painter, const authoring::Exercise& exercise, double top) const
 {
-    const double left = kMargin + kIndent;
-    const double width = kContentWidth - kIndent;
+    const double left = kMargin + indent_;
+    const double width = kContentWidth - indent_;
     painter.setFont(numberFont_);
-    painter.drawText(QRectF(kMargin, top, kIndent, 100), Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(QRectF(kMargin, top, indent_, 100), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("%1.").arg(exercise.number));
     painter.setFont(textFont_);
     const QString japanese = text(exercise.japanese);
@@ -200,24 +209,23 @@ void Worksheet::paintExercise(QPainter& painter, const authoring::Exercise& exer
     const double startRight = left + widthOf(textFont_, start) + kBoxGap;
     const double endLeft = right - widthOf(textFont_, end) - kBoxGap;
     painter.drawText(QPointF(left, baseline), start);
-    if (answerNeedsTwoLines(exercise)) {
-        rule(startRight, right, baseline + 2);
-        const double second = baseline + kAnswerLineHeight;
-        rule(left, endLeft, second + 2);
-        painter.drawText(QPointF(endLeft + kBoxGap, second), end);
-    } else {
-        rule(startRight, endLeft, baseline + 2);
-        painter.drawText(QPointF(endLeft + kBoxGap, baseline), end);
+    // The first line after the opening words, the last one up to the last
+    // piece, any between them whole.
+    const int lines = answerLines(exercise);
+    for (int line = 0; line < lines; ++line) {
+        const double at = baseline + line * kAnswerLineHeight;
+        rule(line == 0 ? startRight : left, line + 1 == lines ? endLeft : right, at + 2);
     }
+    painter.drawText(QPointF(endLeft + kBoxGap, baseline + (lines - 1) * kAnswerLineHeight), end);
 }
 
 void Worksheet::paintKeyEntry(QPainter& painter, const authoring::Exercise& exercise, double top) const
 {
     painter.setFont(numberFont_);
-    painter.drawText(QRectF(kMargin, top, kIndent, 100), Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(QRectF(kMargin, top, indent_, 100), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("%1.").arg(exercise.number));
     painter.setFont(textFont_);
-    painter.drawText(QRectF(kMargin + kIndent, top, kContentWidth - kIndent, 1e4),
+    painter.drawText(QRectF(kMargin + indent_, top, kContentWidth - indent_, 1e4),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text(exercise.english));
 }
 

@@ -11,9 +11,10 @@ class QPagedPaintDevice;
 class QPainter;
 
 // A printed worksheet of a question file's exercises on A4 pages: for each its
-// number, the Japanese sentence, the pieces in boxes as the file shuffled them
-// and an answer line that starts with the opening words and ends with the last
-// piece; then the answer key on pages of its own.
+// number, the Japanese sentence, the pieces in boxes in the exercise's
+// shuffledPieces order (authoring::exercisesOnPaper gives one that never reads
+// as the answer) and answer lines that start with the opening words and end
+// with the last piece; then the answer key on pages of its own.
 //
 // Pages are laid out in points (1/72 inch) when the worksheet is made; a font
 // is needed for that, so a QGuiApplication must exist.
@@ -64,11 +65,14 @@ private:
     void paintKeyEntry(QPainter& painter, const authoring::Exercise& exercise, double top) const;
     // The rows of boxes the pieces take, as their rectangles from (0, 0).
     std::vector<QRectF> pieceBoxes(const authoring::Exercise& exercise) const;
-    bool answerNeedsTwoLines(const authoring::Exercise& exercise) const;
+    // The lines to write the answer on: handwriting takes 1.6 times the
+    // printed width of the pieces.
+    int answerLines(const authoring::Exercise& exercise) const;
 
     QString title_;
     std::vector<authoring::Exercise> exercises_;
     QFont titleFont_, textFont_, numberFont_, smallFont_;
+    double indent_ = 0; // the exercise's text, after the widest number
     std::vector<Block> blocks_;
     std::vector<Page> pages_;
 };

@@ -9,21 +9,53 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: plivor-convert import [--append] [--title TEXT] [--seed N] -o FILE.plv LIST...
-       plivor-convert worksheet [--title TEXT] -o OUT.pdf FILE.plv
-       plivor-convert moodle [--category NAME] -o OUT.xml FILE.plv
-       plivor-convert --help | --version
+// The messages for the user are Japanese, as the program's are; the help
+// follows its Japanese part with the same in English.
+constexpr const char* kUsage =
+    R"(使い方: plivor-convert import [--append] [--title 題名] [--seed 数] -o 出力.plv 一覧...
+        plivor-convert worksheet [--title 見出し] -o 出力.pdf 問題ファイル.plv
+        plivor-convert moodle [--category 名前] -o 出力.xml 問題ファイル.plv
+        plivor-convert --help | --version
 )";
 
 constexpr const char* kHelp = R"(
+一覧 (和文と英文の組) から PLIVOR の問題ファイルを作り、問題ファイルからプリント
+(PDF) と Moodle の問題 (XML) を書き出します。
+
+コマンド:
+  import     一覧を読み、英文を語句に分けて問題ファイルに書き出す。一覧は 1 行に
+             和文・タブ・英文 (または引用符つきの CSV)。3 列目は書き出しの語、
+             4 列目は音声ファイル名 (どちらも省略可)。UTF-8・UTF-16・Shift-JIS
+  worksheet  問題ファイルを A4 のプリント (解答つき) の PDF に書き出す
+  moodle     問題ファイルを Moodle XML (1 問ずつ並べ替え問題、音声を埋め込み) に書き出す
+
+オプション:
+  -o, --output ファイル  書き出すファイル (必須)
+  --append              import: 既存の問題ファイルの後ろに問題を加える
+  --title 題名          import: 新しい問題ファイルの題名 (省略時は一覧のファイル名)
+                        worksheet: プリントの見出し (省略時は問題ファイルの題名)
+  --category 名前       moodle: 問題のカテゴリー (省略時は問題ファイルの題名)
+  --seed 数             import: 毎回同じように語句を並べ替える
+  -h, --help            この説明を表示して終わる
+  -v, --version         版を表示して終わる
+
+取り込めない行・書き出せない問題は「ファイル:行: 理由」の形で標準エラーに出します。
+終了状態: 0 すべて書き出した / 1 書き出したが取り込めない行・問題があった /
+2 何も書き出していない
+
+Usage: plivor-convert import [--append] [--title TEXT] [--seed N] -o FILE.plv LIST...
+       plivor-convert worksheet [--title TEXT] -o OUT.pdf FILE.plv
+       plivor-convert moodle [--category NAME] -o OUT.xml FILE.plv
+       plivor-convert --help | --version
+
 Makes PLIVOR question files from lists of sentence pairs, and printed worksheets
 and Moodle questions from question files.
 
 Commands:
   import     read lists of Japanese<TAB>English lines (or CSV with quotes; an
              optional third column gives the opening words, a fourth the voice
-             file's name) in UTF-8 or Shift-JIS, cut each English sentence into
-             pieces and write the records to a question file
+             file's name) in UTF-8, UTF-16 or Shift-JIS, cut each English
+             sentence into pieces and write the records to a question file
   worksheet  write an A4 PDF worksheet of a question file, with its answer key
   moodle     write Moodle XML, one ordering question per record, voices embedded
 
@@ -39,9 +71,9 @@ Options:
   -h, --help         show this help and exit
   -v, --version      show the version and exit
 
-Every refused line or record is reported on standard error as FILE:LINE: reason.
-Exit status: 0 all done; 1 written, but some lines or records were refused;
-2 nothing written.
+Every refused line or record is reported on standard error as FILE:LINE: reason
+(in Japanese). Exit status: 0 all done; 1 written, but some lines or records
+were refused; 2 nothing written.
 )";
 
 struct UsageError {
@@ -51,7 +83,7 @@ struct UsageError {
 std::string valueOf(const std::vector<std::string>& arguments, size_t& i)
 {
     if (i + 1 >= arguments.size())
-        throw UsageError{"option " + arguments[i] + " needs a value"};
+        throw UsageError{"オプション " + arguments[i] + " には値が要ります"};
     return arguments[++i];
 }
 
@@ -60,10 +92,10 @@ ConvertOptions parsed(const std::vector<std::string>& arguments)
     ConvertOptions options;
     options.command = arguments.front();
     if (options.command != "import" && options.command != "worksheet" && options.command != "moodle")
-        throw UsageError{"unknown command '" + options.command + "'"};
+        throw UsageError{"コマンド「" + options.command + "」はありません (import・worksheet・moodle のどれかです)"};
     const auto onlyFor = [&](const std::string& option, const std::string& command) {
         if (options.command != command)
-            throw UsageError{"option " + option + " is for the " + command + " command"};
+            throw UsageError{"オプション " + option + " は " + command + " コマンドのものです"};
     };
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -74,7 +106,7 @@ ConvertOptions parsed(const std::vector<std::string>& arguments)
             options.append = true;
         } else if (argument == "--title") {
             if (options.command == "moodle")
-                throw UsageError{"option --title is for the import and worksheet commands"};
+                throw UsageError{"オプション --title は import と worksheet コマンドのものです"};
             options.title = valueOf(arguments, i);
         } else if (argument == "--category") {
             onlyFor(argument, "moodle");
@@ -85,22 +117,23 @@ ConvertOptions parsed(const std::vector<std::string>& arguments)
             uint32_t seed = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
             if (error != std::errc() || end != value.data() + value.size())
-                throw UsageError{"--seed needs a whole number, not '" + value + "'"};
+                throw UsageError{"--seed には 0 以上の整数を指定してください (「" + value + "」は整数ではありません)"};
             options.seed = seed;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            throw UsageError{"unknown option " + argument};
+            throw UsageError{"オプション " + argument + " はありません"};
         } else {
             options.inputs.push_back(argument);
         }
     }
     if (options.output.empty())
-        throw UsageError{"the file to write is missing (-o FILE)"};
+        throw UsageError{"書き出すファイルが指定されていません (-o ファイル)"};
     if (options.inputs.empty())
-        throw UsageError{options.command == "import" ? "no list named" : "no question file named"};
+        throw UsageError{options.command == "import" ? "読み込む一覧が指定されていません"
+                                                     : "読み込む問題ファイルが指定されていません"};
     if (options.command != "import" && options.inputs.size() > 1)
-        throw UsageError{"one question file at a time"};
+        throw UsageError{"問題ファイルは 1 つずつ指定してください"};
     if (options.append && options.title)
-        throw UsageError{"--title names a new question file; --append keeps the file's own title"};
+        throw UsageError{"--title は新しい問題ファイルの題名です。--append では問題ファイルの題名はそのままです"};
     return options;
 }
 
@@ -118,7 +151,7 @@ int runConvert(const std::vector<std::string>& arguments, std::ostream& out, std
     }
     try {
         if (arguments.empty())
-            throw UsageError{"a command is missing"};
+            throw UsageError{"コマンドが指定されていません (import・worksheet・moodle のどれか)"};
         const ConvertOptions options = parsed(arguments);
         if (options.command == "import")
             return importLists(options, out, err);
@@ -127,7 +160,7 @@ int runConvert(const std::vector<std::string>& arguments, std::ostream& out, std
         return writeMoodleQuestions(options, out, err);
     } catch (const UsageError& error) {
         err << "plivor-convert: " << error.message << "\n"
-            << kUsage << "Try 'plivor-convert --help' for more information.\n";
+            << kUsage << "詳しくは「plivor-convert --help」で表示される説明を見てください。\n";
         return 2;
     }
 }

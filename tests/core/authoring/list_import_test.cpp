@@ -79,12 +79,13 @@ TEST(ListImport, EachLineGivesAnAnswerableRecordOrTheReasonItGivesNone)
         "彼女は三年間東京に住んでいます。\t  She has  lived in Tokyo for three years. \tShe has\tq03.ogg\n"
         "\tNo Japanese here at all.\n"
         "A/B の文です。\tThis one has a slash.\n"
-        "　全角の空白で囲む。　\tIt is trimmed too.\n";
+        "　全角の空白で囲む。　\tIt is trimmed too.\n"
+        "猫がとても好きです。\tI like cats　very much.\n";
     ScriptedDraws draws = ScriptedDraws::zeros();
     const ImportedList imported = importList(list, draws.function());
 
-    ASSERT_EQ(imported.lines.size(), 8u) << "the empty line is skipped silently";
-    EXPECT_EQ(imported.recordCount(), 3);
+    ASSERT_EQ(imported.lines.size(), 9u) << "the empty line is skipped silently";
+    EXPECT_EQ(imported.recordCount(), 4);
 
     const std::vector<std::pair<int, std::string>> refusals{
         {3, "3 語未満"},     {4, "列が 1 つしかありません"}, {5, "「é」(U+00E9) はコードページ 932"},
@@ -104,27 +105,63 @@ TEST(ListImport, EachLineGivesAnAnswerableRecordOrTheReasonItGivesNone)
     EXPECT_EQ(withColumns.record[question::Japanese], sjis("彼女は三年間東京に住んでいます。/q03.ogg"));
     EXPECT_EQ(withColumns.record[question::English], "She has lived in Tokyo for three years.") << "spaces made single";
     EXPECT_EQ(withColumns.record[question::SentenceStart], "She has") << "the opening words from the third column";
-    EXPECT_EQ(withColumns.record[question::SentenceEnd], " years.");
-    EXPECT_EQ(withColumns.pieces.middle, (std::vector<std::string>{"lived", "in Tokyo", "for three"}));
+    EXPECT_EQ(withColumns.record[question::SentenceEnd], " three years.");
+    EXPECT_EQ(withColumns.pieces.middle, (std::vector<std::string>{"lived", "in Tokyo", "for"}));
     EXPECT_EQ(withColumns.fieldsUtf8[0], "彼女は三年間東京に住んでいます。");
 
     EXPECT_EQ(lineNumbered(imported, 9).record[question::Japanese], sjis("全角の空白で囲む。"));
+    const ImportedLine& fullWidthSpace = lineNumbered(imported, 10);
+    EXPECT_EQ(fullWidthSpace.record[question::English], "I like cats very much.") << "a full-width space is a space";
+    EXPECT_EQ(fullWidthSpace.pieces.middle, (std::vector<std::string>{"like", "cats"}));
+}
+
+TEST(ListImport, LinesThatAreNoSentencePairsSayWhatTheyLookLike)
+{
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases{
+        {"a header row", "日本語,英語\n", "見出しの行のようです (「日本語」「英語」)"},
+        {"a header row in English", "Japanese\tEnglish\n", "見出しの行のようです"},
+        {"the columns swapped", "I like cats very much.\t私は猫がとても好きです。\n", "入れてください"},
+        {"Japanese in both columns", "猫\t猫が好きです。\n", "英文の列 (2 列目) に英語がありません"},
+        {"a quoted field over three lines", "\"猫が\n好き\nです。\",I like cats.\n", "1〜3 行目にまたがっています"},
+    };
+    ScriptedDraws zeros = ScriptedDraws::zeros();
+    for (const auto& [what, list, reason] : cases) {
+        SCOPED_TRACE(what);
+        const ImportedList imported = importList(list, zeros.function());
+        ASSERT_EQ(imported.lines.size(), 1u);
+        EXPECT_NE(imported.lines[0].refusal.find(reason), std::string::npos) << imported.lines[0].refusal;
+    }
+}
+
+TEST(ListImport, AQuoteNeverClosedSpoilsItsOwnLineOnly)
+{
+    ScriptedDraws zeros = ScriptedDraws::zeros();
+    const ImportedList imported = importList("犬が好きです。,I like dogs very much.\r\n"
+                                             "\"猫が好きです。,I like cats very much.\r\n"
+                                             "鳥が好きです。,I like birds very much.\r\n",
+                                             zeros.function());
+    ASSERT_EQ(imported.lines.size(), 3u);
+    EXPECT_TRUE(imported.lines[0].accepted());
+    EXPECT_EQ(imported.lines[1].line, 2);
+    EXPECT_NE(imported.lines[1].refusal.find("閉じていません"), std::string::npos) << imported.lines[1].refusal;
+    EXPECT_TRUE(imported.lines[2].accepted()) << imported.lines[2].refusal;
+    EXPECT_EQ(imported.lines[2].record[question::English], "I like birds very much.");
 }
 
 TEST(ListImport, MiddlePiecesAreShuffledAsTheSplitterShufflesThem)
 {
-    // Six middle pieces: five draws modulo 7, where 6 leaves the order alone.
-    ScriptedDraws draws({10, 6, 0, 5, 2});
+    // Five middle pieces: four draws modulo 6, where 5 leaves the order alone.
+    ScriptedDraws draws({2, 5, 0, 1});
     const ImportedList imported = importList(
         "兄と私は先週の日曜日に自転車で公園へ行きました。\tMy brother and I went to the park by bike last Sunday.\n",
         draws.function());
     ASSERT_EQ(imported.recordCount(), 1);
     const authoring::RecordFields& record = imported.lines[0].record;
     const std::vector<std::string> choices(record.begin() + question::Choice1, record.begin() + question::Choice7 + 1);
-    EXPECT_EQ(choices, (std::vector<std::string>{"I", "went", "last", "to the park", "and", "by bike", ""}));
+    EXPECT_EQ(choices, (std::vector<std::string>{"I", "by bike", "went", "and", "to the park", "", ""}));
     EXPECT_TRUE(draws.used());
     EXPECT_EQ(record[question::SentenceStart], "My brother");
-    EXPECT_EQ(record[question::SentenceEnd], " Sunday.");
+    EXPECT_EQ(record[question::SentenceEnd], " last Sunday.");
 }
 
 TEST(ListImport, BothEncodingsAndCsvQuotingGiveTheSameRecords)

@@ -132,14 +132,18 @@ TEST_F(MoodleXml, RecordsThatCannotBeQuestionsAreLeftOutOrWrittenWithoutTheirVoi
         record("とても良い。", "It is very very good.", "It", {"very", "good", "very", "is"}, "."),
         record("一つだけ。", "He runs.", "He", {"runs."}, ""),
         record("記号 & <タグ>。", "Tom & Jerry <run> away.", "Tom", {"<run>", "&", "Jerry"}, " away."),
+        record("同じ語だけ。", "It is so so", "It is", {"so"}, " so"),
     });
     const MoodleExport result = exportOf(file);
-    ASSERT_EQ(result.faults.size(), 3u);
+    ASSERT_EQ(result.faults.size(), 4u);
     EXPECT_EQ(result.faults[0].number, 1);
     EXPECT_NE(result.faults[0].reason.find("lived"), std::string::npos) << result.faults[0].reason;
     EXPECT_EQ(result.faults[1].number, 2);
     EXPECT_EQ(result.faults[1].reason, "音声 missing.ogg: 見つかりません。音声なしで書き出しました");
     EXPECT_EQ(result.faults[2].number, 4);
+    EXPECT_NE(result.faults[2].reason.find("1 つしかない"), std::string::npos) << result.faults[2].reason;
+    EXPECT_EQ(result.faults[3].number, 6);
+    EXPECT_NE(result.faults[3].reason.find("つなぐと 1 つに"), std::string::npos) << result.faults[3].reason;
 
     const std::string xml = written(result);
     EXPECT_EQ(run(std::string(XMLLINT) + " --noout " + xml).second, 0);

@@ -52,6 +52,11 @@ TEST_F(EditingVoices, EachRecordGetsTheFileNameAndItsNumber)
     EXPECT_EQ(editing.voiceNameFor(122), "lesson_123.ogg");
     EXPECT_EQ(editing.recordsWithoutVoice(), (std::vector<int>{0, 3})) << "English and no voice name";
 
+    EXPECT_EQ(editing.recordsWithoutVoiceFile(0), (std::vector<int>{0, 1, 3})) << "rain.ogg is not there yet";
+    writeBytes(dir.file("rain.ogg"), "OggS");
+    EXPECT_EQ(editing.recordsWithoutVoiceFile(0), (std::vector<int>{0, 3}));
+    EXPECT_EQ(editing.recordsWithoutVoiceFile(1), (std::vector<int>{3})) << "from the record given";
+
     const std::optional<Editing::NamedVoice> named = editing.voiceNamedBy(kRain + "/rain.ogg");
     ASSERT_TRUE(named);
     EXPECT_EQ(named->nameUtf8, "rain.ogg");

@@ -184,6 +184,26 @@ TEST_F(EditorMaterialTest, VoicesAskedForInThePreviewAreMadeForTheAddedRecordsOn
     EXPECT_EQ(editor.VoiceVerdictLabel->text().toStdString(), "2 問の音声を作成しました");
 }
 
+TEST_F(EditorMaterialTest, AVoiceTheListNamesIsMadeUnderThatNameUnlessItIsThere)
+{
+    open(concat({{"Title"},
+                 answerableRecord("私は毎朝走ります。", "I run every morning.", "I", {"run", "every"}, " morning.")}));
+    writeBytes(dir.file("there.ogg"), "OggS kept");
+    importList("猫がとても好きです。\tI like cats very much.\t\tcats.ogg\n"
+               "彼は医者です。\tHe is a doctor.\n"
+               "雨が降っています。\tIt is raining now.\t\tthere.ogg\n",
+               addWithVoices);
+
+    EXPECT_EQ(errors(), "");
+    EXPECT_EQ(line(1, question::Japanese), sjis("猫がとても好きです。/cats.ogg")) << "the name the list gave";
+    EXPECT_EQ(voice_file::fault(dir.file("cats.ogg")), std::nullopt);
+    EXPECT_EQ(line(2, question::Japanese), sjis("彼は医者です。/q_003.ogg"));
+    EXPECT_EQ(voice_file::fault(dir.file("q_003.ogg")), std::nullopt);
+    EXPECT_EQ(readBytes(dir.file("there.ogg")), "OggS kept") << "a voice already there is the record's";
+    EXPECT_TRUE(test.dialogs.replaceQuestions.isEmpty()) << "nothing to replace was asked about";
+    EXPECT_EQ(editor.VoiceVerdictLabel->text().toStdString(), "2 問の音声を作成しました");
+}
+
 TEST_F(EditorMaterialTest, VoicesForANewFileWaitUntilItIsSaved)
 {
     importList(kList, addWithVoices);

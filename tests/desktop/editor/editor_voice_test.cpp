@@ -42,7 +42,8 @@ protected:
     {
         return editor.editing().lines().get(question::lineOf(record, question::Japanese));
     }
-    std::string voiceVerdict() const { return editor.VoiceVerdictLabel->text().toStdString(); }
+    // The whole verdict, as assistive technology reads it; the label may elide it.
+    std::string voiceVerdict() const { return editor.VoiceVerdictLabel->accessibleName().toStdString(); }
     void playable(const std::string& name) const { EXPECT_EQ(voice_file::fault(dir.file(name)), std::nullopt) << name; }
 };
 
@@ -114,6 +115,17 @@ TEST_F(EditorVoiceTest, AllVoicesMakesEveryMissingOneAndMarksTheFileChanged)
     EXPECT_FALSE(editor.canClose()) << "the changed file is offered for saving";
 }
 
+TEST_F(EditorVoiceTest, AllVoicesNamesTheRecordsWhoseVoiceFileItDidNotReplace)
+{
+    openFourRecords();
+    writeBytes(dir.file("q_002.ogg"), "the author's own recording");
+    editor.MakeAllVoicesButton->click(); // no answer scripted: "no"
+
+    EXPECT_EQ(readBytes(dir.file("q_002.ogg")), "the author's own recording");
+    EXPECT_EQ(japaneseLine(1), doctor);
+    EXPECT_EQ(voiceVerdict(), "1 問の音声を作成しました。問題 2 は既にある音声ファイルを置き換えていません");
+}
+
 TEST_F(EditorVoiceTest, ACancelledBatchLeavesTheRecordsDoneCompleteAndTheRestUntouched)
 {
     open(concat({{"Title"},
@@ -130,6 +142,7 @@ TEST_F(EditorVoiceTest, ACancelledBatchLeavesTheRecordsDoneCompleteAndTheRestUnt
     EXPECT_EQ(japaneseLine(3), pen);
     EXPECT_EQ(folderContents(dir.path()), (std::vector<std::string>{"q.plv", "q_001.ogg", "q_002.ogg"}));
     playable("q_002.ogg");
+    EXPECT_EQ(voiceVerdict(), "2 問の音声を作成しました。残りの 2 問は取り消しました");
 
     test.dialogs.cancelAfterSteps.reset();
     editor.MakeAllVoicesButton->click();

@@ -39,8 +39,8 @@ TEST(ImportPreviewDialog, ListsEachLineWithItsPiecesOrWhyItIsRefused)
     EXPECT_EQ(cellText(dialog, 0, C::LineColumn), QStringLiteral("1"));
     EXPECT_EQ(cellText(dialog, 0, C::JapaneseColumn), QStringLiteral("私は毎朝七時に起きます。"));
     EXPECT_EQ(cellText(dialog, 0, C::StartColumn), QStringLiteral("I"));
-    EXPECT_EQ(cellText(dialog, 0, C::PiecesColumn), QStringLiteral("get / up / at seven / every"));
-    EXPECT_EQ(cellText(dialog, 0, C::EndColumn), QStringLiteral("morning."));
+    EXPECT_EQ(cellText(dialog, 0, C::PiecesColumn), QStringLiteral("get up / at seven"));
+    EXPECT_EQ(cellText(dialog, 0, C::EndColumn), QStringLiteral("every morning."));
     EXPECT_EQ(cellText(dialog, 0, C::VoiceColumn), QStringLiteral("q01.ogg"));
 
     EXPECT_EQ(cellText(dialog, 1, C::LineColumn), QStringLiteral("3"));

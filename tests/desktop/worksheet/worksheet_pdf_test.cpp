@@ -48,6 +48,34 @@ Exercise exercise(int number, const std::string& japanese, const std::string& en
     return {number, cp932::fromUtf8(japanese), "", english, start, end, shuffled, ordered};
 }
 
+struct PlacedWord {
+    std::string text;
+    double x, y, right; // points from the page's top-left corner
+};
+
+// The words of one page with where they stand.
+std::vector<PlacedWord> pdfWords(const std::string& pdf, int page)
+{
+    const std::string html = output(std::string(PDFTOTEXT) + " -bbox -f " + std::to_string(page) + " -l "
+                                    + std::to_string(page) + " " + pdf + " -");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    std::vector<PlacedWord> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+    return words;
+}
+
+const PlacedWord& wordOf(const std::vector<PlacedWord>& words, const std::string& text, size_t nth = 0)
+{
+    for (const PlacedWord& word : words)
+        if (word.text == text && nth-- == 0)
+            return word;
+    ADD_FAILURE() << "no word " << text;
+    static const PlacedWord none{"", 0, 0, 0};
+    return none;
+}
+
 // Each needle found after the one before it.
 void expectInOrder(const std::string& text, const std::vector<std::string>& needles)
 {
@@ -115,7 +143,7 @@ TEST(WorksheetPdf, EmbedsItsJapaneseFont)
     EXPECT_GE(count, 1) << fonts;
 }
 
-TEST(WorksheetPdf, ManyExercisesFlowOverPagesAndLongAnswersGetTwoLines)
+TEST(WorksheetPdf, ManyExercisesFlowOverPages)
 {
     ScopedTempDir dir;
     std::vector<Exercise> exercises;
@@ -137,6 +165,56 @@ TEST(WorksheetPdf, ManyExercisesFlowOverPagesAndLongAnswersGetTwoLines)
         numbers.push_back(std::to_string(i) + ".");
     expectInOrder(all, numbers);
     expectInOrder(all, {"解答", "1.", longSentence.substr(0, 20), "40."});
+}
+
+TEST(WorksheetPdf, TheAnswerGetsAsManyLinesAsItsHandwritingTakes)
+{
+    ScopedTempDir dir;
+    const std::vector<std::string> longPieces{"my grandmother and her sister",
+                                              "my two little cousins from Osaka",
+                                              "stayed with us for three weeks",
+                                              "and we went to the beach",
+                                              "almost every day",
+                                              "in the afternoon",
+                                              "with our dog"};
+    const std::vector<std::string> shortPieces{"like", "cats"};
+    writeWorksheetPdf(
+        Worksheet(QStringLiteral("t"),
+                  {exercise(1, "短い文。", "I like cats very much.", "Short", shortPieces, shortPieces, " ending."),
+                   exercise(2, "長い文。", "Long", "Long", longPieces, longPieces, " together."),
+                   exercise(3, "次の文。", "Next.", "Next", shortPieces, shortPieces, " after.")}),
+        dir.file("sheet.pdf"));
+    const std::vector<PlacedWord> words = pdfWords(dir.file("sheet.pdf"), 1);
+    const double line = 28; // points between answer lines
+
+    EXPECT_NEAR(wordOf(words, "ending.").y, wordOf(words, "Short").y, 1) << "a short answer: one line";
+    const double longAnswer = wordOf(words, "together.").y - wordOf(words, "Long").y;
+    // 1.6 times the pieces' printed width (about 1,100 points of handwriting)
+    // does not go on two lines of about 470.
+    EXPECT_GE(longAnswer, 2 * line - 1) << "three lines at least";
+    EXPECT_LT(longAnswer, 4 * line) << "not more than the sentence takes";
+    EXPECT_GT(wordOf(words, "3.").y, wordOf(words, "together.").y) << "the next exercise comes after the last line";
+}
+
+TEST(WorksheetPdf, NumbersOfAnyLengthStandApartFromTheirText)
+{
+    ScopedTempDir dir;
+    std::vector<Exercise> exercises;
+    for (const int number : {7, 100, 1000, 10000})
+        exercises.push_back(
+            exercise(number, "問題の文です。", "I like cats.", "I", {"cats", "like"}, {"like", "cats"}, " much."));
+    writeWorksheetPdf(Worksheet(QStringLiteral("t"), exercises), dir.file("sheet.pdf"));
+    for (const int page : {1, 2}) {
+        const std::vector<PlacedWord> words = pdfWords(dir.file("sheet.pdf"), page);
+        for (size_t i = 0; i < 4; ++i) {
+            const std::string number = std::to_string(std::vector<int>{7, 100, 1000, 10000}[i]) + ".";
+            SCOPED_TRACE(number + (page == 1 ? " on the exercises" : " in the key"));
+            const PlacedWord& printed = wordOf(words, number);
+            const PlacedWord& text = wordOf(words, page == 1 ? "問題の文です。" : "I", i);
+            EXPECT_LT(printed.right, text.x) << "the whole number, clear of the text";
+            EXPECT_NEAR(text.x, wordOf(words, page == 1 ? "問題の文です。" : "I").x, 0.5) << "one column of text";
+        }
+    }
 }
 
 TEST(WorksheetPdf, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)

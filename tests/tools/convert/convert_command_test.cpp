@@ -4,6 +4,7 @@
 #include "data/cp932.h"
 #include "data/line_list.h"
 #include "data/question_file.h"
+#include "support/command_output.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
@@ -62,18 +63,18 @@ TEST(ConvertCommand, AnswersHelpAndVersionAndExplainsAWrongCommandLine)
         std::string err;
     };
     const std::vector<Case> cases{
-        {{"--help"}, 0, "Usage: plivor-convert import", ""},
-        {{"-h"}, 0, "Commands:", ""},
+        {{"--help"}, 0, "使い方: plivor-convert import", ""},
+        {{"-h"}, 0, "コマンド:", ""},
         {{"--version"}, 0, "plivor-convert 2.3\n", ""},
-        {{}, 2, "", "a command is missing"},
-        {{"print", "a.plv", "-o", "b.pdf"}, 2, "", "unknown command 'print'"},
-        {{"import", "list.txt"}, 2, "", "the file to write is missing"},
-        {{"import", "-o", "x.plv"}, 2, "", "no list named"},
-        {{"worksheet", "a.plv", "b.plv", "-o", "x.pdf"}, 2, "", "one question file at a time"},
-        {{"moodle", "--append", "a.plv", "-o", "x.xml"}, 2, "", "--append is for the import command"},
-        {{"import", "--seed", "many", "l.txt", "-o", "x.plv"}, 2, "", "--seed needs a whole number"},
-        {{"import", "--bogus", "l.txt", "-o", "x.plv"}, 2, "", "unknown option --bogus"},
-        {{"import", "l.txt", "-o"}, 2, "", "option -o needs a value"},
+        {{}, 2, "", "コマンドが指定されていません"},
+        {{"print", "a.plv", "-o", "b.pdf"}, 2, "", "コマンド「print」はありません"},
+        {{"import", "list.txt"}, 2, "", "書き出すファイルが指定されていません"},
+        {{"import", "-o", "x.plv"}, 2, "", "読み込む一覧が指定されていません"},
+        {{"worksheet", "a.plv", "b.plv", "-o", "x.pdf"}, 2, "", "問題ファイルは 1 つずつ"},
+        {{"moodle", "--append", "a.plv", "-o", "x.xml"}, 2, "", "オプション --append は import コマンドのもの"},
+        {{"import", "--seed", "many", "l.txt", "-o", "x.plv"}, 2, "", "--seed には 0 以上の整数"},
+        {{"import", "--bogus", "l.txt", "-o", "x.plv"}, 2, "", "オプション --bogus はありません"},
+        {{"import", "l.txt", "-o"}, 2, "", "オプション -o には値が要ります"},
     };
     for (const Case& c : cases) {
         const Outcome run = convert(c.arguments);
@@ -87,7 +88,9 @@ TEST(ConvertCommand, AnswersHelpAndVersionAndExplainsAWrongCommandLine)
             EXPECT_EQ(run.err, "");
         else
             EXPECT_NE(run.err.find(c.err), std::string::npos);
+        EXPECT_EQ(run.err.find("Usage"), std::string::npos) << "the user's messages in one language";
     }
+    EXPECT_NE(convert({"--help"}).out.find("Usage: plivor-convert"), std::string::npos) << "the help in English too";
 }
 
 TEST(ConvertCommand, ImportReportsEveryRefusedLineAndWritesTheRest)
@@ -218,4 +221,34 @@ TEST(ConvertCommand, WorksheetAndMoodleReportRecordsLeftOut)
     EXPECT_EQ(convert({"moodle", "none.plv", "-o", "none.xml"}).status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("none.pdf")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("none.xml")));
+}
+
+TEST(ConvertCommand, AWorksheetNeverShowsThePiecesInTheirRightOrder)
+{
+    ScopedTempDir dir;
+    const std::vector<std::string> inOrder{cp932::fromUtf8("猫がとても好きです。"),
+                                           "I like cats very much.",
+                                           "like",
+                                           "cats",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           "",
+                                           " very much.",
+                                           "I"};
+    const std::vector<std::string> onePiece{"x", "He runs fast.", "runs", "", "", "", "", "", "", " fast.", "He"};
+    writeBytes(dir.file("file.plv"), questionFileText({inOrder, onePiece}));
+    const std::string before = readBytes(dir.file("file.plv"));
+
+    const Outcome run = convert({"worksheet", "file.plv", "-o", "sheet.pdf"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "file.plv:2: 並べる語句が 2 つ以上ないため、並べかえの問題になりません\n");
+    EXPECT_EQ(run.out, "sheet.pdf: 1 問、2 ページを書き出しました\n");
+    const auto [text, status] = commandOutput(std::string(PDFTOTEXT) + " -layout -l 1 " + dir.file("sheet.pdf") + " -");
+    ASSERT_EQ(status, 0);
+    const size_t cats = text.find("cats"), like = text.find("like");
+    ASSERT_NE(like, std::string::npos) << text;
+    EXPECT_LT(cats, like) << "the only other order: " << text;
+    EXPECT_EQ(readBytes(dir.file("file.plv")), before) << "the file keeps its own order";
 }
