@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <numeric>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 using question::RecordLines;
@@ -38,14 +37,6 @@ bool sameFile(const std::string& first, const std::string& second)
     std::error_code error;
     const bool same = std::filesystem::equivalent(first, second, error);
     return error ? first == second : same;
-}
-
-// Each unasked record's number, from 1, for a list just loaded.
-std::vector<int32_t> numbersInFileOrder(const LineList& list)
-{
-    std::vector<int32_t> numbers(static_cast<size_t>(std::max(0, question::quizRecordCount(list.count()))));
-    std::iota(numbers.begin(), numbers.end(), 1);
-    return numbers;
 }
 
 } // namespace
@@ -68,11 +59,6 @@ void Drill::tell(const std::function<void(DrillListener&)>& event)
 {
     for (DrillListener* listener : std::vector<DrillListener*>(listeners_))
         event(*listener);
-}
-
-std::string Drill::fileFolder() const
-{
-    return std::filesystem::path(fileName_).parent_path().string();
 }
 
 DrillScreen::Score& Drill::shownScore()
@@ -100,28 +86,16 @@ void Drill::open(const std::string& path)
 
     review_.reset();
     fileName_ = path;
-    questionList_ = std::move(opened);
-    recordNumbers_ = numbersInFileOrder(questionList_);
-    recordFiles_.clear();
+    questions_ = RecordList::ofFile(std::move(opened), path);
     showFileOpened();
 }
 
-void Drill::openReview(const std::string& title, const std::vector<ReviewedRecord>& records)
+void Drill::openReview(const std::string& title, const std::vector<DrillRecord>& records)
 {
     Operation operation(*this);
-    Review review;
-    review.questions.append(title);
-    for (const ReviewedRecord& record : records) {
-        for (const std::string& line : record.lines)
-            review.questions.append(line);
-        review.numbers.push_back(record.number);
-        review.files.push_back(record.file);
-    }
-    review_ = std::move(review);
+    review_ = RecordList::ofRecords(title, records);
     fileName_.clear();
-    questionList_ = review_->questions;
-    recordNumbers_ = review_->numbers;
-    recordFiles_ = review_->files;
+    questions_ = *review_;
     showFileOpened();
 }
 
@@ -133,7 +107,7 @@ void Drill::showFileOpened()
 {
     setAttemptOpen(false);
     screen_.listenEnabled = false;
-    const std::string title = questionList_.get(0);
+    const std::string title = questions_.lines().get(0);
     screen_.windowCaption = " Kavri Rura - " + title;
     resetScore();
     screen_.englishLine = "";
@@ -143,7 +117,7 @@ void Drill::showFileOpened()
     screen_.banner = titleOpening + title + titleClosing;
     screen_.limitBoxEnabled = true;
     // The question-count box proposes every record of the list.
-    limitText_ = std::to_string(question::quizRecordCount(questionList_.count()));
+    limitText_ = std::to_string(question::quizRecordCount(questions_.lines().count()));
     screen_.nextEnabled = true;
     screen_.nextText = "START";
     tell([](DrillListener& listener) { listener.questionFileOpened(); });
@@ -154,26 +128,24 @@ void Drill::showFileOpened()
 void Drill::reloadQuestions()
 {
     if (review_) {
-        questionList_ = review_->questions;
-        recordNumbers_ = review_->numbers;
-        recordFiles_ = review_->files;
+        questions_ = *review_;
         return;
     }
-    questionList_.loadFromFile(fileName_);
-    recordNumbers_ = numbersInFileOrder(questionList_);
-    recordFiles_.clear();
+    LineList reloaded;
+    reloaded.loadFromFile(fileName_);
+    questions_ = RecordList::ofFile(std::move(reloaded), fileName_);
 }
 
 void Drill::resetScore()
 {
     Operation operation(*this);
-    activeLines_ = questionList_.count();
+    activeLines_ = questions_.lines().count();
     recordStart_ = 1;
     askedCount_ = 0;
     correctCount_ = 0;
     wrongCount_ = 0;
     percent_ = 0;
-    screen_.score = DrillScreen::Score{question::quizRecordCount(questionList_.count()), 0, 0, 0, 0};
+    screen_.score = DrillScreen::Score{question::quizRecordCount(questions_.lines().count()), 0, 0, 0, 0};
     // The question on screen belongs to the score just dropped (or to another
     // file): answering it again would be judged with no question counted.
     answerWasRight_.reset();
@@ -221,9 +193,10 @@ void Drill::poseQuestion()
     posedRecordStart_ = recordStart_;
     posedRecord_.clear();
     for (int offset = 0; offset < RecordLines; ++offset)
-        posedRecord_.push_back(questionList_.get(recordStart_ + offset));
-    posedRecordNumber_ = picked < static_cast<int32_t>(recordNumbers_.size()) ? recordNumbers_[picked] : 0;
-    posedRecordFile_ = picked < static_cast<int32_t>(recordFiles_.size()) ? recordFiles_[picked] : fileName_;
+        posedRecord_.push_back(questions_.lines().get(recordStart_ + offset));
+    posedRecordNumber_ = questions_.numberAt(picked);
+    const std::string& file = questions_.fileAt(picked);
+    posedRecordFile_ = file.empty() ? fileName_ : file;
     posedRecordRotated_ = false;
 
     const question::JapaneseCut cut = question::cutJapanese(posedRecord_[question::Japanese]);
@@ -368,18 +341,8 @@ bool Drill::perfectScore() const
 
 void Drill::rotateRecord()
 {
-    for (int line = 0; line < RecordLines; ++line) {
-        questionList_.append(questionList_.get(recordStart_));
-        questionList_.remove(recordStart_);
-    }
+    questions_.moveToEnd(recordStart_);
     activeLines_ -= RecordLines;
-    const auto place = static_cast<size_t>((recordStart_ - 1) / RecordLines);
-    if (place < recordNumbers_.size())
-        std::rotate(recordNumbers_.begin() + static_cast<std::ptrdiff_t>(place),
-                    recordNumbers_.begin() + static_cast<std::ptrdiff_t>(place) + 1, recordNumbers_.end());
-    if (place < recordFiles_.size())
-        std::rotate(recordFiles_.begin() + static_cast<std::ptrdiff_t>(place),
-                    recordFiles_.begin() + static_cast<std::ptrdiff_t>(place) + 1, recordFiles_.end());
 }
 
 void Drill::setQuestionLimit(const std::string& text)
@@ -391,7 +354,7 @@ void Drill::setQuestionLimit(const std::string& text)
 
 void Drill::applyQuestionLimit()
 {
-    activeLines_ = question_limit::activeLines(question_limit::leadingInteger(limitText_), questionList_.count());
+    activeLines_ = question_limit::activeLines(question_limit::leadingInteger(limitText_), questions_.lines().count());
 }
 
 void Drill::toggleListOrder()
@@ -435,9 +398,7 @@ void Drill::retry(const std::string& file, LineList questions, std::vector<int32
     const bool anotherFile = !sameFile(file, fileName_);
     review_.reset();
     fileName_ = file;
-    questionList_ = std::move(questions);
-    recordNumbers_ = std::move(recordNumbers);
-    recordFiles_.clear();
+    questions_ = RecordList::numbered(std::move(questions), file, recordNumbers);
     if (anotherFile)
         showFileOpened();
     showRetry();
@@ -451,20 +412,7 @@ void Drill::retryWrongAnswers()
     LineList wrongAnswers = results_.readWrongAnswerFile();
     // A record the list drilled so far holds keeps its number and file there;
     // one it does not keeps its place in the retry list.
-    const std::vector<int> places = placesInDrilledList(wrongAnswers);
-    std::vector<int32_t> numbers = numbersInFileOrder(wrongAnswers);
-    std::vector<std::string> files(recordFiles_.empty() ? 0 : numbers.size());
-    for (size_t record = 0; record < numbers.size(); ++record) {
-        const int place = places[record];
-        if (place < 0)
-            continue;
-        numbers[record] = recordNumbers_[static_cast<size_t>(place)];
-        if (!files.empty())
-            files[record] = recordFiles_[static_cast<size_t>(place)];
-    }
-    questionList_ = std::move(wrongAnswers);
-    recordNumbers_ = std::move(numbers);
-    recordFiles_ = std::move(files);
+    questions_ = RecordList::retried(std::move(wrongAnswers), questions_, fileName_);
     showRetry();
     results_.startWrongAnswersAfresh();
 }
@@ -479,41 +427,9 @@ void Drill::showRetry()
     screen_.nextEnabled = true;
 }
 
-// The list drilled so far holds the question file's records (in any order,
-// their numbers alongside). For each retry record, its place in that list, or
-// -1 when the list does not hold it.
-std::vector<int> Drill::placesInDrilledList(const LineList& retried) const
-{
-    std::vector<int> places(static_cast<size_t>(std::max(0, question::quizRecordCount(retried.count()))), -1);
-    // Retry records by their English line, which few records share.
-    std::unordered_multimap<std::string_view, size_t> byEnglish;
-    for (size_t record = 0; record < places.size(); ++record)
-        byEnglish.emplace(retried.view(question::lineOf(static_cast<int>(record), question::English)), record);
-    const size_t drilled = std::min(recordNumbers_.size(),
-                                    static_cast<size_t>(std::max(0, question::quizRecordCount(questionList_.count()))));
-    for (size_t place = 0; place < drilled; ++place) {
-        const int start = question::lineOf(static_cast<int>(place), 0);
-        const auto [first, last] = byEnglish.equal_range(questionList_.view(start + question::English));
-        for (auto match = first; match != last; ++match) {
-            const size_t record = match->second;
-            if (places[record] >= 0)
-                continue;
-            const int retriedStart = question::lineOf(static_cast<int>(record), 0);
-            bool same = true;
-            for (int offset = 0; offset < RecordLines && same; ++offset)
-                same = questionList_.view(start + offset) == retried.view(retriedStart + offset);
-            if (same)
-                places[record] = static_cast<int>(place);
-        }
-    }
-    return places;
-}
-
 void Drill::releaseQuestions()
 {
     Operation operation(*this);
-    questionList_.clear();
-    recordNumbers_.clear();
-    recordFiles_.clear();
+    questions_.clear();
     review_.reset();
 }

@@ -4,6 +4,7 @@
 #include "data/line_list.h"
 #include "drill/drill_listener.h"
 #include "drill/drill_screen.h"
+#include "drill/record_list.h"
 
 #include <array>
 #include <cstdint>
@@ -15,14 +16,6 @@
 
 class DrillDevices;
 class Results;
-
-// A record drilled in a review: its eleven lines, and the question file and
-// the number it has there.
-struct ReviewedRecord {
-    std::string file;
-    int32_t number = 0;
-    std::vector<std::string> lines;
-};
 
 // The drill of the main window, without any window: the question list and the
 // records still in play, the question on screen and the answer being built,
@@ -45,7 +38,7 @@ public:
     // belonging to its own file: its voice is found beside that file, its
     // answers are judged as that file's record. They come back at the end of
     // each drill, until a file is opened. No file is open meanwhile.
-    void openReview(const std::string& title, const std::vector<ReviewedRecord>& records);
+    void openReview(const std::string& title, const std::vector<DrillRecord>& records);
     // START or NEXT: poses the next question, or ends the drill when none is left.
     void next();
     // A piece button, by its place in the grid (0 to 6).
@@ -90,11 +83,9 @@ public:
 
     // --- What is there to see.
     const DrillScreen& screen() const { return screen_; }
-    const LineList& questionList() const { return questionList_; }
-    // The question file opened last, and its folder (empty for the current
-    // one); empty while a review is open.
+    const LineList& questionList() const { return questions_.lines(); }
+    // The question file opened last; empty while a review is open.
     const std::string& fileName() const { return fileName_; }
-    std::string fileFolder() const;
     // Leading lines of the question list still in play.
     int32_t activeLines() const { return activeLines_; }
     int32_t recordStart() const { return recordStart_; }
@@ -134,7 +125,6 @@ private:
     void poseQuestion();
     void prepareVoice();
     int32_t nextLayout();
-    std::vector<int> placesInDrilledList(const LineList& retried) const;
     using PiecePlaces = std::array<int, DrillScreen::PieceCount>;
     void dealPieces(int32_t layout);
     PiecePlaces drawnPlaces();
@@ -157,19 +147,11 @@ private:
     int operationDepth_ = 0;
 
     DrillScreen screen_;
-    LineList questionList_;
+    // The records still to be asked first, the list as opened last (a file's
+    // name, or the review open, which comes back at the end of each drill).
+    RecordList questions_;
     std::string fileName_;
-    // Each unasked record's place in the list as loaded, in list order, and
-    // its question file when the list holds records of several (a review).
-    std::vector<int32_t> recordNumbers_;
-    std::vector<std::string> recordFiles_;
-    // The review open, which comes back at the end of each drill.
-    struct Review {
-        LineList questions;
-        std::vector<int32_t> numbers;
-        std::vector<std::string> files;
-    };
-    std::optional<Review> review_;
+    std::optional<RecordList> review_;
     int32_t activeLines_ = 0;
     int32_t recordStart_ = 0;
     int32_t askedCount_ = 0;

@@ -87,10 +87,10 @@ void Drill::completeAnswer()
 
 bool Drill::posedRecordStillInList() const
 {
-    if (posedRecordStart_ < 1 || posedRecordStart_ + RecordLines > questionList_.count())
+    if (posedRecordStart_ < 1 || posedRecordStart_ + RecordLines > questions_.lines().count())
         return false;
     for (int offset = 0; offset < RecordLines; ++offset)
-        if (questionList_.view(posedRecordStart_ + offset) != posedRecord_[static_cast<size_t>(offset)])
+        if (questions_.lines().view(posedRecordStart_ + offset) != posedRecord_[static_cast<size_t>(offset)])
             return false;
     return true;
 }

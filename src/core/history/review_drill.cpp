@@ -3,9 +3,9 @@
 
 #include "history/history_store.h"
 
-std::vector<ReviewedRecord> recordsDueForReview(HistoryStore& store, int64_t today)
+std::vector<DrillRecord> recordsDueForReview(HistoryStore& store, int64_t today)
 {
-    std::vector<ReviewedRecord> records;
+    std::vector<DrillRecord> records;
     for (DueRecord& due : store.reviews().due(today))
         records.push_back({std::move(due.file), due.recordNumber, std::move(due.record)});
     return records;

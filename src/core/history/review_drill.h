@@ -11,4 +11,4 @@ class HistoryStore;
 // The records of today's review: those due on `today` across every question
 // file in the history, the most overdue first, each with the lines it was
 // last answered with, ready for Drill::openReview.
-std::vector<ReviewedRecord> recordsDueForReview(HistoryStore& store, int64_t today);
+std::vector<DrillRecord> recordsDueForReview(HistoryStore& store, int64_t today);

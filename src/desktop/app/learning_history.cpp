@@ -95,7 +95,7 @@ void LearningHistory::startReview(QWidget* parent)
     if (!recording())
         return;
     const int64_t today = review_days::dayOf(platform_.clock.millisecondsSinceEpoch());
-    std::vector<ReviewedRecord> records;
+    std::vector<DrillRecord> records;
     std::optional<int64_t> firstDueDay;
     const bool read = access_.use([&](HistoryStore& store) {
         records = recordsDueForReview(store, today);

@@ -5,7 +5,7 @@
 namespace {
 
 // Record n of a file, with a voice named after it.
-ReviewedRecord reviewed(const std::string& file, int32_t number)
+DrillRecord reviewed(const std::string& file, int32_t number)
 {
     Record record = numberedRecord(number);
     record.japanese = record.japanese + "/v" + std::to_string(number) + ".ogg";
@@ -15,13 +15,13 @@ ReviewedRecord reviewed(const std::string& file, int32_t number)
 class DrillReview : public DrillRules {
 protected:
     // Two records of one file and one of another, in list order.
-    const std::vector<ReviewedRecord> records = {reviewed("/lessons/a/one.plv", 4), reviewed("/lessons/b/two.plv", 9),
-                                                 reviewed("/lessons/a/one.plv", 7)};
+    const std::vector<DrillRecord> records = {reviewed("/lessons/a/one.plv", 4), reviewed("/lessons/b/two.plv", 9),
+                                              reviewed("/lessons/a/one.plv", 7)};
 
     Lines reviewLines() const
     {
         Lines lines{"Review"};
-        for (const ReviewedRecord& record : records)
+        for (const DrillRecord& record : records)
             lines.insert(lines.end(), record.lines.begin(), record.lines.end());
         return lines;
     }

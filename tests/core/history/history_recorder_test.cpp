@@ -170,7 +170,7 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
     drillFile("one.plv", {false, true});
     drillFile("two.plv", {true, false});
     auto openReview = [this](int64_t day) {
-        std::vector<ReviewedRecord> records;
+        std::vector<DrillRecord> records;
         access.use([&](HistoryStore& store) { records = recordsDueForReview(store, day); });
         if (!records.empty())
             drill.openReview("Review", records);
