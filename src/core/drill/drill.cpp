@@ -41,7 +41,13 @@ bool sameFile(const std::string& first, const std::string& second)
 
 } // namespace
 
-Drill::Drill(Results& results, DrillDevices& devices) : results_(results), devices_(devices)
+Drill::Drill(Results& results, DrillDevices& devices)
+    : results_(results), devices_(devices),
+      operations_([this] { tell([](DrillListener& listener) { listener.drillChanged(); }); })
+{
+}
+
+Drill::Operation::Operation(Drill& drill) : results_(drill.results_.changes()), drill_(drill.operations_)
 {
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/line_list.h"
+#include "data/nested_operations.h"
 #include "drill/drill_listener.h"
 #include "drill/drill_screen.h"
 #include "drill/record_list.h"
@@ -101,21 +102,16 @@ public:
     int32_t lastLayout() const { return layoutB_; }
 
 private:
-    // Marks an operation: once the outermost one has ended, also by an error,
-    // the listeners are told that the drill changed.
+    // An operation of the drill: once the outermost one has ended, also by an
+    // error, every listener hears that the drill changed, and the results'
+    // window is told once of what the operation wrote there.
     class Operation {
     public:
-        explicit Operation(Drill& drill) : drill_(drill) { ++drill_.operationDepth_; }
-        ~Operation()
-        {
-            if (--drill_.operationDepth_ == 0)
-                drill_.tell([](DrillListener& listener) { listener.drillChanged(); });
-        }
-        Operation(const Operation&) = delete;
-        Operation& operator=(const Operation&) = delete;
+        explicit Operation(Drill& drill);
 
     private:
-        Drill& drill_;
+        NestedOperations::Scope results_;
+        NestedOperations::Scope drill_;
     };
     void tell(const std::function<void(DrillListener&)>& event);
 
@@ -144,7 +140,7 @@ private:
     Results& results_;
     DrillDevices& devices_;
     std::vector<DrillListener*> listeners_;
-    int operationDepth_ = 0;
+    NestedOperations operations_;
 
     DrillScreen screen_;
     // The records still to be asked first, the list as opened last (a file's

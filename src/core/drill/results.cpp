@@ -131,6 +131,15 @@ void Results::setOnChange(std::function<void()> onChange)
 
 void Results::changed()
 {
-    if (onChange_)
+    changedUntold_ = true;
+    if (!changes_.running())
+        tellChanged();
+}
+
+void Results::tellChanged()
+{
+    if (changedUntold_ && onChange_) {
+        changedUntold_ = false;
         onChange_();
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/line_list.h"
+#include "data/nested_operations.h"
 
 #include <functional>
 #include <optional>
@@ -68,9 +69,6 @@ public:
     void closeDrill();
     // The records last written to "dame.txt", read for the retry.
     LineList readWrongAnswerFile() const;
-    // Where "dame.txt" was last written: "dame.txt" in the working folder of
-    // the moment, or its path in the spare folder.
-    const std::string& wrongAnswerFile() const { return wrongAnswerFile_; }
     // The retry has taken the records: the list starts again under its retry
     // title, and "dame.txt" holds only that title until the next drill ends.
     void startWrongAnswersAfresh();
@@ -78,11 +76,15 @@ public:
     // beside it (each from beside the file its record came from).
     void saveWrongAnswers(const std::string& path) const;
 
-    // Runs after every change the program makes, for the window that shows the results.
+    // Runs after every change the program makes, for the window that shows
+    // the results: once for all the changes of an operation of the drill.
     void setOnChange(std::function<void()> onChange);
+    // The drill's operations, whose changes here are told of once.
+    NestedOperations& changes() { return changes_; }
 
 private:
     void changed();
+    void tellChanged();
     void writeWrongAnswerFile();
 
     std::string date_{DateBeforeFirstTick};
@@ -98,4 +100,6 @@ private:
     std::string spareFolder_;
     std::string wrongAnswerFile_;
     std::function<void()> onChange_;
+    NestedOperations changes_{[this] { tellChanged(); }};
+    bool changedUntold_ = false;
 };

@@ -4,17 +4,6 @@
 
 using question::RecordLines;
 
-Editing::Operation::Operation(Editing& editing) : editing_(editing)
-{
-    ++editing_.operationDepth_;
-}
-
-Editing::Operation::~Operation()
-{
-    if (--editing_.operationDepth_ == 0 && editing_.changeHandler_)
-        editing_.changeHandler_();
-}
-
 Editing::Editing()
 {
     padToOneRecord();
@@ -24,12 +13,12 @@ Editing::Editing()
 
 void Editing::setChangeHandler(std::function<void()> handler)
 {
-    changeHandler_ = std::move(handler);
+    operations_.setWhenDone(std::move(handler));
 }
 
 void Editing::open(const std::string& path)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     fileName_ = path;
     lines_.loadFromFile(fileName_);
     changedSinceSave_ = false;
@@ -41,7 +30,7 @@ void Editing::open(const std::string& path)
 
 void Editing::saveAs(const std::string& path)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     fileName_ = path;
     lines_.saveToFile(fileName_);
     changedSinceSave_ = false;
@@ -50,7 +39,7 @@ void Editing::saveAs(const std::string& path)
 
 void Editing::releaseLines()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     lines_.clear();
     unanswerable_.checkAll();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/line_list.h"
+#include "data/nested_operations.h"
 #include "editing/editing_screen.h"
 #include "editing/unanswerable_records.h"
 
@@ -147,18 +148,9 @@ public:
     int unanswerableCount() const { return unanswerable_.count(); }
 
 private:
-    // Marks an operation: once the outermost one has ended, also by an error,
-    // the change handler runs.
-    class Operation {
-    public:
-        explicit Operation(Editing& editing);
-        ~Operation();
-        Operation(const Operation&) = delete;
-        Operation& operator=(const Operation&) = delete;
-
-    private:
-        Editing& editing_;
-    };
+    // Once the outermost operation has ended, also by an error, the change
+    // handler runs.
+    using Operation = NestedOperations::Scope;
 
     void showRecord();
     // Start of the last group of 11 lines; a group of only ten lines at the
@@ -172,8 +164,7 @@ private:
     static void refuseEmptyRecord(const RecordTexts& boxes);
     static void write(EditingScreen::BoxText& box, const std::string& text);
 
-    std::function<void()> changeHandler_;
-    int operationDepth_ = 0;
+    NestedOperations operations_;
 
     LineList lines_;
     std::string fileName_;

@@ -17,28 +17,28 @@ void Editing::goToFirst()
 
 void Editing::goToNext()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     position_ = position_ + RecordLines <= lastRecordStart() ? position_ + RecordLines : 1;
     showRecord();
 }
 
 void Editing::goToPrevious()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     position_ = position_ >= 2 ? position_ - RecordLines : lastRecordStart();
     showRecord();
 }
 
 void Editing::goToLast()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     position_ = lastRecordStart();
     showRecord();
 }
 
 void Editing::goToRecord(int record)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     position_ = question::lineOf(record, question::Japanese);
     showRecord();
 }

@@ -27,7 +27,7 @@ bool Editing::recordIsEmpty(int32_t firstLine) const
 
 void Editing::storeOverRecord(const RecordTexts& boxes)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     refuseEmptyRecord(boxes);
     changedSinceSave_ = true;
     for (int field = 0; field < RecordLines; ++field)
@@ -39,7 +39,7 @@ void Editing::storeOverRecord(const RecordTexts& boxes)
 
 void Editing::addAsNewRecord(const RecordTexts& boxes)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     refuseEmptyRecord(boxes);
     if (recordOnScreenIsEmpty())
         return storeOverRecord(boxes);
@@ -63,7 +63,7 @@ void Editing::addAsNewRecord(const RecordTexts& boxes)
 // rotated at the end of the list.
 void Editing::moveToEnd()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     changedSinceSave_ = true;
     for (int moved = 0; moved < RecordLines; ++moved) {
         lines_.append(lines_.get(position_));
@@ -77,7 +77,7 @@ void Editing::moveToEnd()
 
 void Editing::clearBoxes()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     boxesAsShown_ = {};
     boxesShowRecord_ = false;
     for (EditingScreen::BoxText& box : screen_.fields)
@@ -88,7 +88,7 @@ void Editing::clearBoxes()
 // An incomplete last group loses the lines it has.
 void Editing::deleteRecord()
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     changedSinceSave_ = true;
     const int record = recordOnScreen();
     const int lineCount = std::min(RecordLines, lines_.count() - position_);
@@ -106,7 +106,7 @@ int Editing::appendRecords(const std::vector<RecordTexts>& records, const std::s
     const int wholeRecords = question::quizRecordCount(lines_.count());
     if (records.empty())
         return wholeRecords;
-    const Operation operation(*this);
+    const Operation operation(operations_);
     changedSinceSave_ = true;
     if (lines_.view(0).empty())
         lines_.set(0, titleIfNone);
@@ -137,7 +137,7 @@ void Editing::storeTypedText(const RecordTexts& boxes)
 
 void Editing::setTitle(const std::string& title)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     changedSinceSave_ = true;
     lines_.set(0, title);
     screen_.title.text = title; // the box shows it already

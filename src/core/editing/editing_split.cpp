@@ -6,7 +6,7 @@
 
 void Editing::markUp(const std::string& english)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     screen_.markingLineShown = true;
     write(screen_.markingLine, english);
 }
@@ -14,7 +14,7 @@ void Editing::markUp(const std::string& english)
 // Only fills boxes; storing the record is left to the author.
 void Editing::splitMarkedLine(const std::string& marked, const std::function<int32_t()>& draw)
 {
-    const Operation operation(*this);
+    const Operation operation(operations_);
     const splitter::Split split = splitter::splitMarkedSentence(marked, draw);
     if (split.sentenceEnd)
         write(screen_.fields[question::SentenceEnd], *split.sentenceEnd);

@@ -96,7 +96,7 @@ void Editing::nameVoice(const VoicePlan& plan, const std::optional<std::string>&
 {
     if (plan.newJapaneseLine.empty())
         return;
-    const Operation operation(*this);
+    const Operation operation(operations_);
     const int line = question::lineOf(plan.record, question::Japanese);
     const std::string stored = lines_.get(line);
     lines_.set(line, plan.newJapaneseLine);

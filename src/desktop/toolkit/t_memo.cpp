@@ -68,13 +68,6 @@ void TMemo::setLines(const LineList& lines)
     showAll();
 }
 
-void TMemo::clearLines()
-{
-    lines_.clear();
-    edited_ = false;
-    showAll();
-}
-
 void TMemo::showAll()
 {
     QStringList shown;

@@ -19,7 +19,6 @@ public:
     int lineCount() const { return lines().count(); }
     void appendLine(const std::string& line);
     void setLines(const LineList& lines);
-    void clearLines();
 
 private:
     void syncFromView() const;

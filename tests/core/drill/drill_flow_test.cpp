@@ -416,4 +416,18 @@ TEST_F(DrillRules, EveryOperationTellsItsListenersOnceAlsoWhenItFails)
     EXPECT_EQ(heard.changes, 7);
 }
 
+TEST_F(DrillRules, TheResultsWindowIsToldOnceOfAllAnOperationWroteThere)
+{
+    openNumbered(2);
+    int told = 0;
+    results.setOnChange([&] { ++told; });
+    drill.next();
+    told = 0;
+    answer({"is"});
+    EXPECT_EQ(told, 1) << "a wrong answer's log lines, its correction and the wrong-answer list, told once";
+    told = 0;
+    results.restartLog(); // a change of the results window's own
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace
