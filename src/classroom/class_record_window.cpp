@@ -20,10 +20,16 @@ QTableWidgetItem* numberItem(int64_t value)
     return item;
 }
 
+// Whole percents, the division truncated, as the drill and the learner's
+// windows count them: 2 of 3 is 66 %.
+int64_t wholePercent(int64_t part, int64_t whole)
+{
+    return whole ? part * 100 / whole : 0;
+}
+
 QString percentText(int64_t part, int64_t whole)
 {
-    return whole ? QStringLiteral("%1 %").arg(100.0 * static_cast<double>(part) / static_cast<double>(whole), 0, 'f', 1)
-                 : QStringLiteral("—");
+    return whole ? QStringLiteral("%1 %").arg(wholePercent(part, whole)) : QStringLiteral("—");
 }
 
 } // namespace
@@ -42,6 +48,7 @@ void TClassRecordWindow::bindHandlers()
 {
     bind(ExportButton, [this] { exportLearners(); });
     bind(CloseButton, [this] { close(); });
+    pressOnEscape(CloseButton);
     connect(FileBox, &QComboBox::activated, this, [this] { showFile(); });
 }
 
@@ -54,8 +61,7 @@ bool TClassRecordWindow::refresh()
     fillLearners();
     std::vector<ChartPoint> points;
     for (const WeekResult& week : record_.weeks)
-        points.push_back({week.weekStartMs, 100.0 * static_cast<double>(week.rightAnswers)
-                                                / static_cast<double>(std::max<int64_t>(1, week.answers))});
+        points.push_back({week.weekStartMs, static_cast<double>(wholePercent(week.rightAnswers, week.answers))});
     if (chart_)
         chart_->show(points);
     FileBox->clear();
@@ -127,4 +133,7 @@ void TClassRecordWindow::exportLearners()
     std::string csv = learnerProgressCsv(record_.learners);
     std::vector<iovec> pieces{{csv.data(), csv.size()}};
     replaceFileDurably(*path, pieces);
+    platform().dialogs.inform(
+        this,
+        QStringLiteral("学習者の記録を書き出しました: %1\n%2 人").arg(displayPath(*path)).arg(record_.learners.size()));
 }

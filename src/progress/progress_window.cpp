@@ -87,6 +87,7 @@ void TProgressWindow::bindHandlers()
     bind(DrillButton, [this] { drillChosenRows(); });
     bind(ExportButton, [this] { exportTable(); });
     bind(CloseButton, [this] { close(); });
+    pressOnEscape(CloseButton);
 }
 
 void TProgressWindow::showEvent(QShowEvent* event)
@@ -110,6 +111,9 @@ void TProgressWindow::showSending(const std::optional<SendingState>& state)
     if (!state->lastError.empty())
         text += QLatin1Char('\n') + QString::fromStdString(state->lastError);
     Sending->setText(text);
+    // A screen reader reads the name, not the text: the same count and reason.
+    Sending->setAccessibleName(QStringLiteral("クラスへの送信: ")
+                               + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 std::string TProgressWindow::shownFile() const

@@ -12,6 +12,7 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -90,6 +91,38 @@ TEST_F(ProgressWindow, ShowsThePercentageOfEachDrillOverTimeTheTotalsAndTheRecor
     EXPECT_EQ(column(window, 1), (std::vector<std::string>{"Answer 3 is right.", "Answer 2 is right."}));
     EXPECT_EQ(column(window, 2), (std::vector<std::string>{"2 / 3", "1 / 3"}));
     EXPECT_FALSE(window.DrillButton->isEnabled()); // nothing chosen yet
+}
+
+TEST_F(ProgressWindow, TabAndShiftTabLeaveTheTableTheArrowsMoveBetweenItsRowsAndEscCloses)
+{
+    program.openNumbered(3);
+    drillOn(0, {false, false, true});
+    TProgressWindow& window = openWindow();
+    ASSERT_EQ(window.MissedTable->rowCount(), 2);
+    window.MissedTable->setCurrentCell(0, 1);
+
+    EXPECT_EQ(focusAfterKey(window.MissedTable, Qt::Key_Down), window.MissedTable);
+    EXPECT_EQ(window.MissedTable->currentRow(), 1);
+    EXPECT_EQ(focusAfterKey(window.MissedTable, Qt::Key_Tab), window.DrillButton);
+    QWidget* before = focusAfterKey(window.MissedTable, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(before, window.MissedTable);
+    EXPECT_TRUE(window.isAncestorOf(before));
+
+    focusAfterKey(window.MissedTable, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ProgressWindow, TheSendingLineTellsAScreenReaderTheCountAndTheReason)
+{
+    TProgressWindow& window = openWindow();
+    window.showSending(SendingState{3, "クラスのサーバーに接続できません。"});
+    const QString name = QAccessible::queryAccessibleInterface(window.Sending)->text(QAccessible::Name);
+    EXPECT_TRUE(name.contains(QStringLiteral("送信待ち 3 件"))) << name.toStdString();
+    EXPECT_TRUE(name.contains(QStringLiteral("クラスのサーバーに接続できません。"))) << name.toStdString();
+
+    window.showSending(SendingState{0, ""});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Sending)->text(QAccessible::Name),
+              QStringLiteral("クラスへの送信: 送信待ち 0 件"));
 }
 
 TEST_F(ProgressWindow, DrillsExactlyTheChosenRowsThroughTheRetry)

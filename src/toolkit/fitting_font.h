@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The smallest size a text is made to fit its box in: a size a reader still
+// reads at a glance.
+constexpr int LeastFittingPixels = 9;
+
+// How wide the text is laid out in the font, as a label lays it out.
+int laidOutWidth(const QFont& font, const QString& text);
+
+// The layout's font while the text is no wider than width in it, else the same
+// face made smaller, a pixel at a time, until it is; never below
+// LeastFittingPixels. The layout's font must be sized in pixels.
+QFont fontFitting(const QFont& layoutFont, const QString& text, int width);
