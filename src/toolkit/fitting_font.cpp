@@ -14,5 +14,7 @@ QFont fontFitting(const QFont& layoutFont, const QString& text, int width)
     QFont font = layoutFont;
     while (font.pixelSize() > LeastFittingPixels && laidOutWidth(font, text) > width)
         font.setPixelSize(font.pixelSize() - 1);
+    for (int stretch = 95; stretch >= LeastFittingStretch && laidOutWidth(font, text) > width; stretch -= 5)
+        font.setStretch(stretch);
     return font;
 }

@@ -85,14 +85,15 @@ TEST_F(WindowTest, ControlsSitInsideTheClientAreaAndPiecesDoNotOverlap)
 
 // Whether the line edit shows all of its text, none of it scrolled away: the
 // cursor then moves from the first character to after the last by the text's
-// whole width.
+// whole width. The edit scrolls its text as it paints.
 bool showsWholeText(QLineEdit* edit)
 {
-    edit->end(false);
-    const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    edit->home(false);
-    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    return end - start == edit->fontMetrics().horizontalAdvance(edit->text());
+    const auto cursorAt = [edit](bool end) {
+        end ? edit->end(false) : edit->home(false);
+        edit->grab();
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    return cursorAt(true) - cursorAt(false) == edit->fontMetrics().horizontalAdvance(edit->text());
 }
 
 TEST_F(WindowTest, CountersShowEveryDigitUpToAMillionRecordsWithinTheirBoxes)
