@@ -53,8 +53,9 @@ TEST_F(EditorTest, TheCountersShowEveryDigitWithinTheirBevelUpToAMillionRecords)
             EXPECT_LE(part->fontMetrics().boundingRect(part->text()).width(), part->width());
             EXPECT_TRUE(bevel.contains(part->geometry()));
             EXPECT_FALSE(part->geometry().intersects(editor.StaticText1->geometry()));
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LE(parts[i - 1]->geometry().right(), part->geometry().left()) << "the parts stand in order";
+            }
         }
     };
     expectWhole("a new file");
