@@ -9,6 +9,7 @@
 #include "classroom/join_dialog.h"
 #include "data/program_error.h"
 #include "support/program_fixture.h"
+#include "support/table_keys.h"
 #include "toolkit/percentage_chart.h"
 #include "toolkit/program_module.h"
 #include "toolkit/t_button.h"
@@ -98,19 +99,8 @@ TEST_F(ClassWindowsByKeys, TabLeavesTheTeachersTablesAndTheArrowsMoveBetweenThei
         []() -> std::unique_ptr<PercentageChart> { throw ToolkitError("no chart here"); });
     window.refresh();
     window.show();
-    for (QTableWidget* table : {window.LearnerTable, window.MissedTable}) {
-        SCOPED_TRACE(table->accessibleName().toStdString());
-        table->setCurrentCell(0, 1);
-        EXPECT_EQ(focusAfterKey(table, Qt::Key_Down), table);
-        EXPECT_EQ(table->currentRow(), 1);
-        for (const auto& [key, modifiers] :
-             {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
-            QWidget* next = focusAfterKey(table, key, modifiers);
-            EXPECT_NE(next, table);
-            EXPECT_TRUE(window.isAncestorOf(next));
-        }
-    }
-    EXPECT_EQ(focusAfterKey(window.MissedTable, Qt::Key_Tab), window.CloseButton);
+    expectTableKeys(window.LearnerTable);
+    expectTableKeys(window.MissedTable, window.CloseButton);
 }
 
 TEST_F(ClassWindowsByKeys, EscClosesEachClassWindow)
@@ -135,12 +125,9 @@ TEST_F(ClassWindowsByKeys, EnterOnARowOpensItsFileAndTabLeavesTheTable)
 {
     handedOut.push_back({"unit2.plv", "Unit 2", 1'800'000'100'000});
     filesDialog.showFiles();
-    QTableWidget* table = filesDialog.FileTable;
-    EXPECT_EQ(focusAfterKey(table, Qt::Key_Down), table);
-    EXPECT_EQ(table->currentRow(), 1);
-    EXPECT_EQ(focusAfterKey(table, Qt::Key_Tab), filesDialog.OpenButton);
+    expectTableKeys(filesDialog.FileTable, filesDialog.OpenButton);
 
-    focusAfterKey(table, Qt::Key_Return);
+    focusAfterKey(filesDialog.FileTable, Qt::Key_Return);
     EXPECT_EQ(opened, std::vector<std::string>{"unit2.plv"});
     EXPECT_FALSE(filesDialog.isVisible());
 }

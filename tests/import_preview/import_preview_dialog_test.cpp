@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import_preview/import_preview_dialog.h"
-#include "support/test_platform.h"
+#include "support/table_keys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -84,11 +84,5 @@ TEST(ImportPreviewDialog, TabLeavesTheTableAndTheArrowsMoveBetweenItsRows)
 {
     ImportPreviewDialog dialog(imported("一\tI get up early.\n二\tI go to school.\n"), QStringLiteral("list.txt"));
     dialog.show();
-    dialog.LineTable->setCurrentCell(0, 1);
-    EXPECT_EQ(focusAfterKey(dialog.LineTable, Qt::Key_Down), dialog.LineTable);
-    EXPECT_EQ(dialog.LineTable->currentRow(), 1);
-    EXPECT_EQ(focusAfterKey(dialog.LineTable, Qt::Key_Tab), dialog.MakeVoicesBox);
-    QWidget* before = focusAfterKey(dialog.LineTable, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_NE(before, dialog.LineTable);
-    EXPECT_TRUE(dialog.isAncestorOf(before));
+    expectTableKeys(dialog.LineTable, dialog.MakeVoicesBox);
 }

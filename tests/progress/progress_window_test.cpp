@@ -6,6 +6,7 @@
 #include "main/form1.h"
 #include "progress/progress_window.h"
 #include "support/program_fixture.h"
+#include "support/table_keys.h"
 #include "toolkit/display_text.h"
 #include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
@@ -98,15 +99,7 @@ TEST_F(ProgressWindow, TabAndShiftTabLeaveTheTableTheArrowsMoveBetweenItsRowsAnd
     program.openNumbered(3);
     drillOn(0, {false, false, true});
     TProgressWindow& window = openWindow();
-    ASSERT_EQ(window.MissedTable->rowCount(), 2);
-    window.MissedTable->setCurrentCell(0, 1);
-
-    EXPECT_EQ(focusAfterKey(window.MissedTable, Qt::Key_Down), window.MissedTable);
-    EXPECT_EQ(window.MissedTable->currentRow(), 1);
-    EXPECT_EQ(focusAfterKey(window.MissedTable, Qt::Key_Tab), window.DrillButton);
-    QWidget* before = focusAfterKey(window.MissedTable, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_NE(before, window.MissedTable);
-    EXPECT_TRUE(window.isAncestorOf(before));
+    expectTableKeys(window.MissedTable, window.DrillButton);
 
     focusAfterKey(window.MissedTable, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
