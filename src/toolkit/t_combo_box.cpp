@@ -45,7 +45,7 @@ void TComboBox::addItemBytes(const std::string& bytes)
 
 void TComboBox::fitTextToBox()
 {
-    boxFont_ = lineEdit()->font();
+    fitsText_ = true;
     fitFontToText();
 }
 
@@ -55,12 +55,21 @@ void TComboBox::resizeEvent(QResizeEvent* event)
     fitFontToText();
 }
 
+void TComboBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitFontToText();
+}
+
+// The box's own font is the one a text that fits is shown in; the line edit
+// shows the text.
 void TComboBox::fitFontToText()
 {
-    if (!boxFont_)
+    if (!fitsText_)
         return;
     // The line edit keeps a margin of two pixels on each side and one for the cursor.
     constexpr int editMargins = 2 * 2 + 1;
     QLineEdit* edit = lineEdit();
-    edit->setFont(fontFitting(*boxFont_, edit->text(), edit->contentsRect().width() - editMargins));
+    edit->setFont(fontFitting(font(), edit->text(), edit->contentsRect().width() - editMargins));
 }

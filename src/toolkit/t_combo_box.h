@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <string>
 
 // An editable combo box whose text is code page 932 bytes. Like an edit box,
@@ -29,12 +28,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitFontToText();
 
     std::string bytes_;
-    std::optional<QFont> boxFont_; // the font a text that fits is shown in
     QString shownForBytes_; // what the box showed right after bytes_ was set
     bool updating_ = false;
+    bool fitsText_ = false;
 };
