@@ -31,6 +31,10 @@ public:
     std::optional<std::string> saveFile(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     UnsavedChoice askToSaveChanges(QWidget*, const QString&) override { return UnsavedChoice::Discard; }
+    UnsavedChoice askToStoreTypedText(QWidget*, const QString&, const QString&) override
+    {
+        return UnsavedChoice::Discard;
+    }
     bool askToReplaceFile(QWidget*, const QString&) override { return true; }
     void inform(QWidget*, const QString&) override {}
     bool askToDelete(QWidget*, const QString&) override { return true; }

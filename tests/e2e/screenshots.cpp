@@ -61,6 +61,15 @@ void save(QWidget* window, const QString& folder, const QString& name)
     std::cout << path.toStdString() << '\n';
 }
 
+// The whole screen, to see where a window opened on it.
+void saveScreen(const QString& folder, const QString& name)
+{
+    settle();
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    std::cout << path.toStdString() << '\n';
+}
+
 // The window with one of its menus open, as the screen shows them.
 void saveOpenMenu(QMainWindow& window, TMenuItem* menu, const QString& folder, const QString& name)
 {
@@ -225,6 +234,7 @@ int main(int argc, char** argv)
 
     form.History1->performClick();
     save(app.history.window(), out, QStringLiteral("progress"));
+    saveScreen(out, QStringLiteral("progress-on-screen"));
     // Put away, so that it does not stand over the editor in the menu's picture.
     app.history.window()->hide();
 

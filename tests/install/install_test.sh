@@ -2,19 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed program: install_test.sh BUILD_DIR PREFIX CHECK
 #   install       installs the build into PREFIX (a fresh folder), the
-#                 sound, speech and chart modules in PREFIX/lib/plivor
+#                 sound, speech, chart and class modules in PREFIX/lib/plivor/modules
 #   command-line  --help, --version, an unknown option, two files; plivor-check's
 #                 --help, --version, an unknown option, no file
 #   open-file     the installed program started with the installed sample:
 #                 the file's title in its caption, its sound module loaded
-#                 from PREFIX/lib/plivor, working folder beside the file
+#                 from PREFIX/lib/plivor/modules, working folder beside the file
 #   bad-file      a missing file and a folder: the error box over the main
 #                 window, which stays up with its first caption
 #   first-start   started from the home folder as a desktop menu starts it:
 #                 the samples copied into the learner's data folder (kept to
 #                 its owner) and the program working there, no error box
 #   desktop       desktop-file-validate and appstreamcli on the installed files;
-#                 the manual pages, plivor-check's naming its voice checks
+#                 the manual pages (compressed), plivor-check's naming its voice
+#                 checks; the licence and the changelog beside the documentation
 #   mime          *.plv maps to our type in a temporary XDG data folder
 #   convert       plivor-convert without a display: its help, the sample list
 #                 imported, then printed as a worksheet and exported for
@@ -115,14 +116,15 @@ wait_for() {
 }
 
 has_window() { windows | grep -qF "\"$1\":"; }
-module_loaded() { grep -qF "$prefix/lib/plivor/libplivor_sdl_sound.so" "/proc/$program_pid/maps"; }
+modules="$prefix/lib/plivor/modules"
+module_loaded() { grep -qF "$modules/libplivor_sdl_sound.so" "/proc/$program_pid/maps"; }
 
 case "$check" in
 install)
     rm -rf "$prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
     for module in sdl_sound speech progress_chart class_link; do
-        [ -f "$prefix/lib/plivor/libplivor_$module.so" ] || fail "no $module module in $prefix/lib/plivor"
+        [ -f "$modules/libplivor_$module.so" ] || fail "no $module module in $modules"
     done
     ;;
 command-line)
@@ -140,7 +142,7 @@ open-file)
     title="$(head -n 1 "$sample" | iconv -f CP932 -t UTF-8 | tr -d '\r')"
     start_program "$sample"
     wait_for "main window captioned with the file's title" has_window " Kavri Rura - $title"
-    wait_for "sound module loaded from $prefix/lib/plivor" module_loaded
+    wait_for "sound module loaded from $modules" module_loaded
     [ "$(readlink "/proc/$program_pid/cwd")" = "$prefix/share/plivor/samples" ] \
         || fail "working folder $(readlink "/proc/$program_pid/cwd"), not the sample folder"
     ! has_window plivor23 || fail "an error box: $(windows)"
@@ -179,12 +181,14 @@ desktop)
         [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/plivor.png" ] || fail "no ${size}px icon"
     done
     [ -s "$prefix/share/icons/hicolor/scalable/apps/plivor.svg" ] || fail "no scalable icon"
-    for page in plivor plivor-check; do
-        [ -s "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+    for page in plivor plivor-check plivor-convert plivor-class; do
+        gzip -t "$prefix/share/man/man1/$page.1.gz" || fail "no compressed manual page $page(1)"
     done
-    grep -qF '音声 \fIname\fR: \fIreason' "$prefix/share/man/man1/plivor-check.1" \
+    zgrep -qF '音声 \fIname\fR: \fIreason' "$prefix/share/man/man1/plivor-check.1.gz" \
         || fail "plivor-check(1) does not name the voice checks"
-    echo "ok: desktop entry, metadata, icons and manual pages"
+    grep -q '^License: GPL-3.0+$' "$prefix/share/doc/plivor/copyright" || fail "no licence in the copyright file"
+    zcat "$prefix/share/doc/plivor/changelog.gz" | head -n 1 | grep -q '^plivor (2\.3) ' || fail "changelog"
+    echo "ok: desktop entry, metadata, icons, manual pages, licence and changelog"
     ;;
 mime)
     mkdir -p "$scratch/data/mime/packages"
@@ -198,7 +202,7 @@ mime)
     ;;
 convert)
     program="$prefix/bin/plivor-convert"
-    [ -s "$prefix/share/man/man1/plivor-convert.1" ] || fail "no manual page for plivor-convert"
+    gzip -t "$prefix/share/man/man1/plivor-convert.1.gz" || fail "no manual page for plivor-convert"
     expect_run 0 '^Usage: plivor-convert import' '' --help
     expect_run 0 ': 12 問を書き出しました$' '' import "$prefix/share/plivor/samples/sample-list.txt" -o "$scratch/list.plv"
     expect_run 0 ': 12 問、' '' worksheet "$scratch/list.plv" -o "$scratch/list.pdf"

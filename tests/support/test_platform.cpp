@@ -57,6 +57,13 @@ UnsavedChoice ScriptedDialogs::askToSaveChanges(QWidget*, const QString& questio
     return takeAnswer(unsavedAnswers, UnsavedChoice::Cancel);
 }
 
+UnsavedChoice ScriptedDialogs::askToStoreTypedText(QWidget* parent, const QString& question,
+                                                   const QString& storeCaption)
+{
+    storeCaptions << storeCaption;
+    return askToSaveChanges(parent, question);
+}
+
 bool ScriptedDialogs::askToReplaceFile(QWidget*, const QString& question)
 {
     replaceQuestions << question;
@@ -199,6 +206,17 @@ void typeText(QWidget* widget, const QString& text)
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &release);
+}
+
+QWidget* focusAfterKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QApplication::setActiveWindow(widget->window());
+    widget->setFocus(Qt::OtherFocusReason);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(widget, &release);
+    return widget->window()->focusWidget();
 }
 
 void pressAccessibly(QWidget* button)

@@ -27,6 +27,9 @@ public:
     std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
+    // Asked, answered and logged as the question about unsaved changes; the
+    // caption of its first button goes to storeCaptions.
+    UnsavedChoice askToStoreTypedText(QWidget* parent, const QString& question, const QString& storeCaption) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
     void inform(QWidget* parent, const QString& text) override;
     bool askToDelete(QWidget* parent, const QString& question) override;
@@ -55,6 +58,7 @@ public:
     std::vector<FileDialogRequest> saveRequests;
     std::vector<QFont> fontRequests;
     QStringList unsavedQuestions;
+    QStringList storeCaptions; // of the questions about typed text
     QStringList replaceQuestions;
     QStringList messages; // every inform, in order
     QStringList deleteQuestions;
@@ -152,6 +156,9 @@ std::string voiceOpenFailure(Sound& sound, const std::string& path);
 class QWidget;
 // Types text into a widget as key presses carrying that text (any script).
 void typeText(QWidget* widget, const QString& text);
+// Gives the widget the focus in its window, made the active one, and presses
+// the key there as the user does; returns the widget with the focus then.
+QWidget* focusAfterKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Presses a button through its accessible Press action, as a screen reader or
 // an automation tool does, then lets run what the press queued, as the
 // accessibility bridge does before it hands over the tool's next request.

@@ -32,8 +32,15 @@ void TClassFilesDialog::createControls()
     FileTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FileTable->setSelectionMode(QAbstractItemView::SingleSelection);
     FileTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move between the rows.
+    FileTable->setTabKeyNavigation(false);
     FileTable->verticalHeader()->hide();
+    // The title and the file share the room the date leaves; a name longer
+    // than its share is cut in the middle, whole in its tip.
     FileTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FileTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    FileTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    FileTable->setTextElideMode(Qt::ElideMiddle);
     FileTable->setAccessibleName(QStringLiteral("先生が配った問題ファイル"));
     caption->setBuddy(FileTable);
     layout->addWidget(caption);
@@ -59,9 +66,11 @@ void TClassFilesDialog::bindHandlers()
 {
     bind(OpenButton, [this] { openChosen(); });
     bind(CloseButton, [this] { close(); });
+    pressOnEscape(CloseButton);
     connect(FileTable, &QTableWidget::itemSelectionChanged, this,
             [this] { OpenButton->setEnabled(FileTable->currentRow() >= 0); });
-    connect(FileTable, &QTableWidget::cellDoubleClicked, OpenButton, &TButton::click);
+    // Enter on a row, or a double click, opens it.
+    connect(FileTable, &QTableWidget::activated, OpenButton, &TButton::click);
 }
 
 void TClassFilesDialog::showFiles()
@@ -74,11 +83,12 @@ void TClassFilesDialog::showFiles()
         const QString date =
             QDateTime::fromMSecsSinceEpoch(file.publishedAtMs).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
         int column = 0;
-        for (const QString& text : {QString::fromStdString(file.title), QString::fromStdString(file.name), date})
-            FileTable->setItem(row, column++, new QTableWidgetItem(text));
+        for (const QString& text : {QString::fromStdString(file.title), QString::fromStdString(file.name), date}) {
+            auto* item = new QTableWidgetItem(text);
+            item->setToolTip(text);
+            FileTable->setItem(row, column++, item);
+        }
     }
-    FileTable->resizeColumnToContents(1);
-    FileTable->resizeColumnToContents(2);
     if (!files_.empty())
         FileTable->selectRow(0);
     OpenButton->setEnabled(!files_.empty());

@@ -23,10 +23,16 @@ QTableWidgetItem* numberItem(int64_t value)
 // The file box's last item while the files not handed out are kept back.
 const QString OthersChoice = QStringLiteral("other");
 
+// Whole percents, the division truncated, as the drill and the learner's
+// windows count them: 2 of 3 is 66 %.
+int64_t wholePercent(int64_t part, int64_t whole)
+{
+    return whole ? part * 100 / whole : 0;
+}
+
 QString percentText(int64_t part, int64_t whole)
 {
-    return whole ? QStringLiteral("%1 %").arg(100.0 * static_cast<double>(part) / static_cast<double>(whole), 0, 'f', 1)
-                 : QStringLiteral("—");
+    return whole ? QStringLiteral("%1 %").arg(wholePercent(part, whole)) : QStringLiteral("—");
 }
 
 } // namespace
@@ -45,6 +51,7 @@ void TClassRecordWindow::bindHandlers()
 {
     bind(ExportButton, [this] { exportLearners(); });
     bind(CloseButton, [this] { close(); });
+    pressOnEscape(CloseButton);
     connect(FileBox, &QComboBox::activated, this, [this] {
         if (FileBox->currentData().toString() == OthersChoice)
             fillFiles(true);
@@ -61,8 +68,7 @@ bool TClassRecordWindow::refresh()
     fillLearners();
     std::vector<ChartPoint> points;
     for (const WeekResult& week : record_.weeks)
-        points.push_back({week.weekStartMs, 100.0 * static_cast<double>(week.rightAnswers)
-                                                / static_cast<double>(std::max<int64_t>(1, week.answers))});
+        points.push_back({week.weekStartMs, static_cast<double>(wholePercent(week.rightAnswers, week.answers))});
     if (chart_)
         chart_->show(points);
     fillFiles(false);
@@ -152,4 +158,7 @@ void TClassRecordWindow::exportLearners()
     std::string csv = learnerProgressCsv(record_.learners);
     std::vector<iovec> pieces{{csv.data(), csv.size()}};
     replaceFileDurably(*path, pieces);
+    platform().dialogs.inform(
+        this,
+        QStringLiteral("学習者の記録を書き出しました: %1\n%2 人").arg(displayPath(*path)).arg(record_.learners.size()));
 }

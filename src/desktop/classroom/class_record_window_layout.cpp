@@ -6,6 +6,7 @@
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
 #include "toolkit/percentage_chart.h"
+#include "toolkit/scrolling_body.h"
 #include "toolkit/t_button.h"
 
 #include <QAbstractItemView>
@@ -24,6 +25,8 @@ QTableWidget* table(QWidget* parent, const QStringList& headers, int stretched, 
     made->setHorizontalHeaderLabels(headers);
     made->setSelectionBehavior(QAbstractItemView::SelectRows);
     made->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows move between the rows.
+    made->setTabKeyNavigation(false);
     made->verticalHeader()->hide();
     made->verticalHeader()->setDefaultSectionSize(made->fontMetrics().height() + 8);
     // Numbers and dates whole; the text column takes the rest.
@@ -46,7 +49,11 @@ void TClassRecordWindow::createControls(const ChartMaker& makeChart)
 {
     resize(860, 780);
     setFont(look::font(11));
-    auto* layout = new QVBoxLayout(client());
+    auto* window = new QVBoxLayout(client());
+    // Everything but the buttons scrolls in a window made smaller than it.
+    auto* body = new ScrollingBody(client());
+    window->addWidget(body, 1);
+    QVBoxLayout* layout = body->controls();
 
     Message = new QLabel(client());
     Message->setWordWrap(true);
@@ -103,5 +110,5 @@ void TClassRecordWindow::createControls(const ChartMaker& makeChart)
     CloseButton = new TButton(client(), TButton::Kind::Push, sjis("閉じる(&C)"));
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
-    layout->addLayout(buttons);
+    window->addLayout(buttons);
 }

@@ -83,6 +83,7 @@ void TJoinDialog::bindHandlers()
 {
     bind(JoinButton, [this] { tryJoining(); });
     bind(CancelButton, [this] { cancel(); });
+    pressOnEscape(CancelButton);
     // Enter in any box is 参加, as in a dialog.
     for (QLineEdit* box : {ServerBox, DatabaseBox, NameBox, PasswordBox})
         connect(box, &QLineEdit::returnPressed, JoinButton, &TButton::click);

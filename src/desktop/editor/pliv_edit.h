@@ -32,6 +32,12 @@ public:
     // Before the program ends: offers to save changes never saved; false when
     // the user cancels.
     bool canClose();
+    // The record number, "/" and the record count share the bevel: numbers
+    // that fit the layout's boxes stand there; longer ones are set side by
+    // side in the middle of the bevel, in a smaller font when the bevel needs
+    // it, so that no digit goes under "PlivEdit ver 2.3". render() calls it
+    // whenever it writes the counters.
+    void placeCounters();
 
     // The question file being edited.
     Editing& editing() { return editing_; }
@@ -155,8 +161,9 @@ private:
     // Where a file written from the question file is proposed: beside it, with
     // this extension.
     std::string besideQuestionFile(const std::string& extension) const;
-    // Tells the author which records were left out of what was written.
-    void reportLeftOut(const std::vector<authoring::ExerciseFault>& faults);
+    // Tells the author what was written where (nothing for a printed
+    // worksheet, which the printer shows) and which records were left out.
+    void reportWritten(const QString& written, const std::vector<authoring::ExerciseFault>& faults);
 
     // The record boxes in the order of the record's fields.
     std::array<TEdit*, question::RecordLines> recordBoxes() const;

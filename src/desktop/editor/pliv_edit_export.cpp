@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // プリントを PDF に, プリントを印刷 and Moodle 用 XML: the records of the question
 // file as the editor holds it, saved or not, handed out on paper or to Moodle.
-// Records the quiz cannot answer are left out, and the author is told which.
+// Records the quiz cannot answer are left out, and the author is told which,
+// in the message that says what was written where.
 #include "pliv_edit.h"
 
 #include "authoring/exercises_on_paper.h"
@@ -52,8 +53,13 @@ void TPlivEdit::WorksheetPdfClick()
         this, exportRequest(QStringLiteral("PDF ファイル|*.pdf"), QStringLiteral("pdf"), besideQuestionFile(".pdf")));
     if (!path)
         return;
-    writeWorksheetPdf(Worksheet(QString::fromStdString(materialTitle()), exercises.exercises), *path);
-    reportLeftOut(exercises.faults);
+    const Worksheet worksheet(QString::fromStdString(materialTitle()), exercises.exercises);
+    writeWorksheetPdf(worksheet, *path);
+    reportWritten(QStringLiteral("プリントを書き出しました: %1\n%2 問、%3 ページ")
+                      .arg(displayPath(*path))
+                      .arg(exercises.exercises.size())
+                      .arg(worksheet.pageCount()),
+                  exercises.faults);
 }
 
 // プリントを印刷
@@ -68,7 +74,7 @@ void TPlivEdit::PrintClick()
     if (!platform().dialogs.choosePrinter(this, printer, worksheet.pageCount()))
         return;
     worksheet.print(printer);
-    reportLeftOut(exercises.faults);
+    reportWritten({}, exercises.faults);
 }
 
 // Moodle 用 XML: the voices are embedded from beside the question file.
@@ -89,7 +95,9 @@ void TPlivEdit::MoodleClick()
     std::string xml = result.xml;
     std::vector<iovec> content{{xml.data(), xml.size()}};
     replaceFileDurably(*path, content);
-    reportLeftOut(result.faults);
+    reportWritten(
+        QStringLiteral("Moodle 用 XML を書き出しました: %1\n%2 問").arg(displayPath(*path)).arg(result.questionCount),
+        result.faults);
 }
 
 authoring::Exercises TPlivEdit::exercisesToHandOut() const
@@ -117,11 +125,16 @@ std::string TPlivEdit::besideQuestionFile(const std::string& extension) const
     return std::filesystem::path(editing_.fileName()).replace_extension(extension).string();
 }
 
-void TPlivEdit::reportLeftOut(const std::vector<authoring::ExerciseFault>& faults)
+void TPlivEdit::reportWritten(const QString& written, const std::vector<authoring::ExerciseFault>& faults)
 {
-    if (faults.empty())
+    if (written.isEmpty() && faults.empty())
         return;
-    QString text = QStringLiteral("書き出せなかったものがあります。\n");
+    if (faults.empty()) {
+        platform().dialogs.inform(this, written);
+        return;
+    }
+    QString text = written.isEmpty() ? QString() : written + QStringLiteral("\n\n");
+    text += QStringLiteral("書き出せなかったものがあります。\n");
     for (size_t i = 0; i < faults.size() && i < kFaultsListed; ++i)
         text += QStringLiteral("\n問題 %1: %2").arg(faults[i].number).arg(QString::fromStdString(faults[i].reason));
     if (faults.size() > kFaultsListed)

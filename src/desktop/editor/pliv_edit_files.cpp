@@ -81,12 +81,15 @@ bool TPlivEdit::offerToStoreTypedText()
     }
     if (!unstored)
         return true;
+    // The buttons answer the question: 変更 (or 追加), 破棄, キャンセル.
+    const bool overRecord = editing_.boxesShowRecord();
     const QString question =
-        editing_.boxesShowRecord()
+        overRecord
             ? QStringLiteral("問題 %1 に入力した内容が、まだ問題ファイルに入っていません。問題 %1 を変更しますか？")
                   .arg(editing_.recordOnScreen() + 1)
             : QStringLiteral("入力した問題が、まだ問題ファイルに入っていません。新しい問題として追加しますか？");
-    switch (platform().dialogs.askToSaveChanges(this, question)) {
+    const QString store = overRecord ? QStringLiteral("変更") : QStringLiteral("追加");
+    switch (platform().dialogs.askToStoreTypedText(this, question, store)) {
     case UnsavedChoice::Save:
         editing_.storeTypedText(recordTexts());
         return true;

@@ -5,6 +5,7 @@
 
 #include "toolkit/cursors.h"
 #include "toolkit/display_text.h"
+#include "toolkit/fitting_font.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"
@@ -22,6 +23,11 @@ namespace {
 
 constexpr int kLabelPixels = 12;
 constexpr int kBoxPixels = 15;
+constexpr int kCounterPixels = 21;
+// The layout's places of the record number, the "/" and the record count.
+constexpr QRect kNumberBox(421, 227, 36, 21);
+constexpr QRect kSlashBox(458, 229, 9, 16);
+constexpr QRect kCountBox(474, 227, 36, 21);
 
 // A record box: bold black text; a tab stop unless said otherwise.
 TEdit* recordBox(QWidget* parent, const QRect& geometry)
@@ -47,7 +53,7 @@ TLabel* counterLabel(QWidget* parent, const QRect& geometry)
     auto* label = new TLabel(parent, "***");
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->setFont(look::font(21, look::Bold));
+    label->setFont(look::font(kCounterPixels, look::Bold));
     label->setFontColour(look::navy());
     return label;
 }
@@ -122,12 +128,12 @@ void TPlivEdit::createControls()
     Bevel1 = new QFrame(area);
     Bevel1->setGeometry(412, 221, 107, 31);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Label1 = counterLabel(area, {421, 227, 36, 21});
+    Label1 = counterLabel(area, kNumberBox);
     Label3 = new TLabel(area, "/");
-    Label3->setGeometry(458, 229, 9, 16);
+    Label3->setGeometry(kSlashBox);
     Label3->setFont(look::font(16, look::Bold));
     Label3->setFontColour(look::windowText());
-    Label2 = counterLabel(area, {474, 227, 36, 21});
+    Label2 = counterLabel(area, kCountBox);
 
     StaticText1 = new TLabel(area, " PlivEdit ver 2.3");
     StaticText1->setGeometry(525, 230, 127, 19);
@@ -158,6 +164,36 @@ void TPlivEdit::createControls()
                                  Edit8, Edit9, Edit10, Edit11, BitBtn6, BitBtn9};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
+}
+
+void TPlivEdit::placeCounters()
+{
+    const QFont layoutFont = look::font(kCounterPixels, look::Bold);
+    if (laidOutWidth(layoutFont, Label1->text()) <= kNumberBox.width()
+        && laidOutWidth(layoutFont, Label2->text()) <= kCountBox.width()) {
+        for (TLabel* counter : {Label1, Label2})
+            counter->setFont(layoutFont);
+        Label1->setGeometry(kNumberBox);
+        Label3->setGeometry(kSlashBox);
+        Label2->setGeometry(kCountBox);
+        return;
+    }
+    constexpr int gap = 2;
+    const QRect room = Bevel1->geometry().adjusted(4, 0, -4, 0);
+    const QFont font =
+        fontFitting(layoutFont, Label1->text() + Label2->text(), room.width() - kSlashBox.width() - 2 * gap);
+    const int number = laidOutWidth(font, Label1->text());
+    const int count = laidOutWidth(font, Label2->text());
+    const int height = QFontMetrics(font).height();
+    const int top = room.top() + (room.height() - height) / 2;
+    int left = room.left() + (room.width() - (number + gap + kSlashBox.width() + gap + count)) / 2;
+    for (TLabel* counter : {Label1, Label2})
+        counter->setFont(font);
+    Label1->setGeometry(left, top, number, height);
+    left += number + gap;
+    Label3->setGeometry(left, kSlashBox.top(), kSlashBox.width(), kSlashBox.height());
+    left += kSlashBox.width() + gap;
+    Label2->setGeometry(left, top, count, height);
 }
 
 // Below the layout: the verdict on the record in the boxes, then the count of

@@ -56,6 +56,7 @@ void TPlivEdit::render()
     renderBoxes();
     Label1->setCaption(std::to_string(screen.recordNumber));
     Label2->setCaption(std::to_string(screen.recordCount));
+    placeCounters();
 
     const int unanswerable = editing_.unanswerableCount();
     if (unanswerable == unanswerableDrawn_)

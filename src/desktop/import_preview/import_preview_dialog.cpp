@@ -53,6 +53,8 @@ ImportPreviewDialog::ImportPreviewDialog(const authoring::ImportedList& list, co
     LineTable->verticalHeader()->hide();
     LineTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     LineTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move between the rows.
+    LineTable->setTabKeyNavigation(false);
     LineTable->setWordWrap(false);
     LineTable->setAccessibleName(QStringLiteral("取り込む行"));
     for (int row = 0; row < LineTable->rowCount(); ++row)

@@ -25,7 +25,8 @@ using look::Bold;
 // The counters and the status texts fit themselves to their captions: the
 // counters grow to the left from their right edge, the status texts to the
 // right. Their boxes keep the layout's anchoring edge and give the room that
-// longer numbers, titles and voice file names need.
+// longer numbers, titles and voice file names need; a number longer still
+// (a file of a million records) is shown smaller within the counter's box.
 Box grownLeft(Box box, int left)
 {
     return {left, box.top, box.left + box.width - left, box.height};
@@ -57,6 +58,7 @@ TLabel* makeCounter(QWidget* parent, const std::string& caption, Box box, const 
 {
     TLabel* label = makeLabel(parent, caption, box, font, colour);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->fitCaptionsToBox();
     return label;
 }
 
@@ -132,14 +134,17 @@ void TForm1::buildLayout()
     Button1 = makeSpeedButton(area, "VER", {572, 130, 56, 26}, look::font(13), look::green());
     Button2 = makeSpeedButton(area, "HELP", {572, 159, 56, 26}, look::font(13), look::green());
 
+    // Grown to the left as the counters above it, for a count of records.
     ComboBox1 = new TComboBox(area);
-    ComboBox1->setGeometry(572, 103, 56, 20);
+    const Box limitBox = grownLeft({572, 103, 56, 20}, 566);
+    ComboBox1->setGeometry(limitBox.left, limitBox.top, limitBox.width, limitBox.height);
     ComboBox1->setFont(look::font(12));
     look::setTextColour(ComboBox1, look::teal());
     ComboBox1->setFrame(false);
     ComboBox1->setTextBytes(sjis("出題"));
     for (const char* item : {"10", "20", "30", "40", "50"})
         ComboBox1->addItemBytes(item);
+    ComboBox1->fitTextToBox();
 
     BitBtn3 = makeSpeedButton(area, "Edit", {422, 140, 67, 28}, look::font(16), look::navy());
     BitBtn3->hide();
@@ -195,16 +200,16 @@ void TForm1::buildMenu()
     N4 = item(File, "自動再生停止");
     N3 = item(File, "リスト順");
     N3->setChecked(true);
-    N6 = item(File, "毎回並べ替える");
-    N5 = item(File, "学習の記録をとらない");
+    N6 = item(File, "毎回並べ替える (&D)");
+    N5 = item(File, "学習の記録をとらない (&N)");
     Close1 = item(File, "閉じる(&C)");
     History1 = item(File, "学習の記録 (&L)");
     Review1 = item(File, "今日の復習 (&T)");
     Retention1 = item(File, "復習の設定 (&S)...");
-    JoinClass1 = item(File, "クラスに参加…");
-    LeaveClass1 = item(File, "クラスから抜ける");
-    ClassFiles1 = item(File, "クラスの問題");
-    ClassRecord1 = item(File, "クラスの記録");
+    JoinClass1 = item(File, "クラスに参加 (&J)…");
+    LeaveClass1 = item(File, "クラスから抜ける (&Q)");
+    ClassFiles1 = item(File, "クラスの問題 (&P)");
+    ClassRecord1 = item(File, "クラスの記録 (&G)");
 
     Edit1 = submenu(bar, "編集(&E)");
     Edit2 = item(Edit1, "編集 (&E)");

@@ -87,6 +87,7 @@ void TProgressWindow::bindHandlers()
     bind(DrillButton, [this] { drillChosenRows(); });
     bind(ExportButton, [this] { exportTable(); });
     bind(CloseButton, [this] { close(); });
+    pressOnEscape(CloseButton);
 }
 
 void TProgressWindow::showEvent(QShowEvent* event)
@@ -112,6 +113,9 @@ void TProgressWindow::showSending(const std::optional<SendingState>& state)
     if (!state->setAsideWords.empty())
         text += QLatin1Char('\n') + QString::fromStdString(state->setAsideWords);
     Sending->setText(text);
+    // A screen reader reads the name, not the text: the same count and reason.
+    Sending->setAccessibleName(QStringLiteral("クラスへの送信: ")
+                               + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 std::string TProgressWindow::shownFile() const

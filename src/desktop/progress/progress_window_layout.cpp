@@ -7,6 +7,7 @@
 #include "toolkit/due_chart.h"
 #include "toolkit/look.h"
 #include "toolkit/percentage_chart.h"
+#include "toolkit/scrolling_body.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 
@@ -53,7 +54,11 @@ void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChart
 {
     resize(720, 800);
     setFont(look::font(11));
-    auto* layout = new QVBoxLayout(client());
+    auto* window = new QVBoxLayout(client());
+    // Everything but the buttons scrolls in a window made smaller than it.
+    auto* body = new ScrollingBody(client());
+    window->addWidget(body, 1);
+    QVBoxLayout* layout = body->controls();
 
     auto* fileRow = new QHBoxLayout;
     auto* fileLabel = new QLabel(QStringLiteral("問題ファイル(&F)"), client());
@@ -77,7 +82,6 @@ void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChart
     Sending->setWordWrap(true);
     Sending->setTextFormat(Qt::PlainText);
     Sending->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Sending->setAccessibleName(QStringLiteral("クラスへの送信"));
     Sending->hide();
     layout->addWidget(Sending);
     Reviews = new TLabel(client());
@@ -95,6 +99,8 @@ void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChart
     MissedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     MissedTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MissedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move between the rows.
+    MissedTable->setTabKeyNavigation(false);
     MissedTable->verticalHeader()->hide();
     MissedTable->verticalHeader()->setDefaultSectionSize(MissedTable->fontMetrics().height() + 8);
     MissedTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -111,5 +117,5 @@ void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChart
     buttons->addWidget(ExportButton);
     buttons->addStretch(1);
     buttons->addWidget(CloseButton);
-    layout->addLayout(buttons);
+    window->addLayout(buttons);
 }

@@ -59,6 +59,8 @@ void TForm2::createControls()
 
     Panel1 = new QWidget(client());
     Panel1->setFixedHeight(kPanelHeight);
+    // The window is made no narrower than the panel's buttons.
+    Panel1->setMinimumWidth(kClientWidth);
 
     auto* column = new QVBoxLayout(client());
     column->setContentsMargins(0, 0, 0, 0);

@@ -45,6 +45,11 @@ public:
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     // Asks whether changes that were never saved are to be saved first.
     virtual UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) = 0;
+    // Asks whether text typed into a record's boxes is to go into the file:
+    // the first button, named by what it does (変更, 追加), stores it (Save),
+    // 破棄 drops it (Discard), キャンセル goes back to the boxes (Cancel).
+    virtual UnsavedChoice askToStoreTypedText(QWidget* parent, const QString& question,
+                                              const QString& storeCaption) = 0;
     // Asks whether an existing file is to be replaced; true for yes.
     virtual bool askToReplaceFile(QWidget* parent, const QString& question) = 0;
     // Tells the user something, with one OK button.

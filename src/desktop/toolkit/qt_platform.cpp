@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -106,6 +107,23 @@ UnsavedChoice QtDialogs::askToSaveChanges(QWidget* parent, const QString& questi
     if (answer == QMessageBox::Save)
         return UnsavedChoice::Save;
     if (answer == QMessageBox::Discard)
+        return UnsavedChoice::Discard;
+    return UnsavedChoice::Cancel;
+}
+
+UnsavedChoice QtDialogs::askToStoreTypedText(QWidget* parent, const QString& question, const QString& storeCaption)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question, QMessageBox::NoButton,
+                    parent);
+    QPushButton* store = box.addButton(storeCaption, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("破棄"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(store);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == store)
+        return UnsavedChoice::Save;
+    if (box.clickedButton() == discard)
         return UnsavedChoice::Discard;
     return UnsavedChoice::Cancel;
 }

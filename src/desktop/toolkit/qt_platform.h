@@ -17,6 +17,7 @@ public:
     std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     UnsavedChoice askToSaveChanges(QWidget* parent, const QString& question) override;
+    UnsavedChoice askToStoreTypedText(QWidget* parent, const QString& question, const QString& storeCaption) override;
     bool askToReplaceFile(QWidget* parent, const QString& question) override;
     void inform(QWidget* parent, const QString& text) override;
     bool askToDelete(QWidget* parent, const QString& question) override;

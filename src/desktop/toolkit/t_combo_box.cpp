@@ -2,6 +2,9 @@
 #include "t_combo_box.h"
 
 #include "display_text.h"
+#include "fitting_font.h"
+
+#include <QLineEdit>
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -11,6 +14,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     // typed text from its list ("3" becoming "30" from the item "30").
     setCompleter(nullptr);
     connect(this, &QComboBox::editTextChanged, this, [this] {
+        fitFontToText();
         if (!updating_ && onChange)
             onChange();
     });
@@ -37,4 +41,35 @@ void TComboBox::addItemBytes(const std::string& bytes)
     addItem(toDisplay(bytes));
     setEditText(shownForBytes_); // adding the first item would replace the text
     updating_ = false;
+}
+
+void TComboBox::fitTextToBox()
+{
+    fitsText_ = true;
+    fitFontToText();
+}
+
+void TComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    fitFontToText();
+}
+
+void TComboBox::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitFontToText();
+}
+
+// The box's own font is the one a text that fits is shown in; the line edit
+// shows the text.
+void TComboBox::fitFontToText()
+{
+    if (!fitsText_)
+        return;
+    // The line edit keeps a margin of two pixels on each side and one for the cursor.
+    constexpr int editMargins = 2 * 2 + 1;
+    QLineEdit* edit = lineEdit();
+    edit->setFont(fontFitting(font(), edit->text(), edit->contentsRect().width() - editMargins));
 }

@@ -2,14 +2,14 @@
 #include "t_form.h"
 
 #include "display_text.h"
+#include "screen_fit.h"
 #include "t_button.h"
 #include "t_combo_box.h"
 #include "t_label.h"
 #include "t_menu_item.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QKeyEvent>
 
 TForm::TForm(Platform& platform, const std::string& caption)
     : platform_(platform), guard_(platform.errors), client_(new QWidget(this))
@@ -35,11 +35,7 @@ void TForm::setFixedClientSize(int width, int height)
 
 void TForm::centreOnScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    fitWithinScreen(*this);
 }
 
 void TForm::showAndRaise()
@@ -69,6 +65,20 @@ void TForm::bind(TLabel* label, std::function<void()> handler)
 void TForm::bind(TComboBox* combo, std::function<void()> handler)
 {
     combo->onChange = [this, h = std::move(handler)] { guard_.run(h); };
+}
+
+void TForm::pressOnEscape(TButton* button)
+{
+    escapeButton_ = button;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (escapeButton_ && event->matches(QKeySequence::Cancel)) {
+        escapeButton_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -28,6 +28,8 @@ public:
     QWidget* client() const { return client_; }
     // A fixed client area of this size, not resizable by dragging.
     void setFixedClientSize(int width, int height);
+    // Fits the window within the screen's free area, title bar included, and
+    // puts it in the middle (screen_fit.h).
     void centreOnScreen();
     // Shows the window modeless and brings it to the front.
     void showAndRaise();
@@ -40,15 +42,20 @@ public:
     void bind(TMenuItem* item, std::function<void()> handler);
     void bind(TLabel* label, std::function<void()> handler);
     void bind(TComboBox* combo, std::function<void()> handler);
+    // Esc presses this button (the window's 閉じる or キャンセル), as in a
+    // dialog; a control that uses Esc itself (an open list) keeps it.
+    void pressOnEscape(TButton* button);
 
 protected:
     // Runs when the window closes; the base window hides and stays alive.
     virtual void FormClose() {}
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Platform& platform_;
     HandlerGuard guard_;
     std::string caption_;
     QWidget* client_;
+    TButton* escapeButton_ = nullptr;
 };

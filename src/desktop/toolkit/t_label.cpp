@@ -2,6 +2,7 @@
 #include "t_label.h"
 
 #include "display_text.h"
+#include "fitting_font.h"
 #include "look.h"
 
 #include <QAccessible>
@@ -21,7 +22,30 @@ void TLabel::setCaption(const std::string& caption)
         return;
     caption_ = caption;
     setText(toDisplay(caption_));
+    if (box_)
+        fitFontToBox();
+    else
+        keepCaptionWhole();
+}
+
+void TLabel::fitCaptionsToBox()
+{
+    box_ = geometry();
+    boxFont_ = font();
+    fitFontToBox();
+}
+
+void TLabel::fitFontToBox()
+{
+    if (!box_)
+        return;
+    const QMargins margins = contentsMargins();
+    const int room = box_->width() - margins.left() - margins.right() - 2 * margin();
+    fitting_ = true;
+    setFont(fontFitting(boxFont_, text(), room));
+    fitting_ = false;
     keepCaptionWhole();
+    setGeometry(*box_);
 }
 
 void TLabel::setWordWrap(bool on)
@@ -49,8 +73,15 @@ void TLabel::keepCaptionWhole()
 void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        keepCaptionWhole();
+    if (event->type() == QEvent::FontChange) {
+        // A font set from outside is the one captions that fit are shown in.
+        if (box_ && !fitting_) {
+            boxFont_ = font();
+            fitFontToBox();
+        } else {
+            keepCaptionWhole();
+        }
+    }
 }
 
 QColor TLabel::fontColour() const

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 #include <string>
 
 // A label that keeps its caption as code page 932 bytes and shows it decoded.
 // It is never smaller than its caption: a caption wider than the layout's box
 // widens the label to the right, and a box lower than one line of the font
 // grows downwards, so that nothing below the baseline ("_", "g") is cut off.
-// A word-wrapped label keeps its width and is at least one line high.
+// A word-wrapped label keeps its width and is at least one line high. A label
+// told to fit its captions to its box (a counter) keeps its box instead and
+// shows a wider caption in a smaller font.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,6 +21,10 @@ public:
     void setCaption(const std::string& caption);
     // QLabel's, and the label's least size follows it.
     void setWordWrap(bool on);
+    // From now on the label keeps its box (its geometry now): a caption wider
+    // than the box is shown in its font made smaller (fitting_font.h) rather
+    // than widening the label; one too wide even then still widens it.
+    void fitCaptionsToBox();
 
     QColor fontColour() const;
     void setFontColour(const QColor& colour);
@@ -39,6 +46,10 @@ protected:
 
 private:
     void keepCaptionWhole();
+    void fitFontToBox();
 
     std::string caption_;
+    std::optional<QRect> box_; // the box captions are fitted to
+    QFont boxFont_; // the font a caption that fits its box is shown in
+    bool fitting_ = false;
 };

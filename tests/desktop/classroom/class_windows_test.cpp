@@ -126,7 +126,7 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     };
     EXPECT_EQ(cell(window().LearnerTable, 0, 0), learner("a"));
     EXPECT_EQ(cell(window().LearnerTable, 0, 3), "2");
-    EXPECT_EQ(cell(window().LearnerTable, 0, 4), "50.0 %");
+    EXPECT_EQ(cell(window().LearnerTable, 0, 4), "50 %");
     EXPECT_EQ(cell(window().LearnerTable, 0, 6), "1") << "records due for review";
     EXPECT_EQ(cell(window().LearnerTable, 1, 1), "Learner b");
     EXPECT_EQ(cell(window().LearnerTable, 1, 6), "—") << "no schedule came with b's answers";
@@ -137,7 +137,7 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     ASSERT_EQ(window().MissedTable->rowCount(), 1);
     EXPECT_EQ(cell(window().MissedTable, 0, 0), "2");
     EXPECT_EQ(cell(window().MissedTable, 0, 2), "2 / 2");
-    EXPECT_EQ(cell(window().MissedTable, 0, 3), "2 / 2 人 (100.0 %)");
+    EXPECT_EQ(cell(window().MissedTable, 0, 3), "2 / 2 人 (100 %)");
     ASSERT_TRUE(window().chart());
     EXPECT_EQ(window().chart()->shownPoints().size(), 1u);
     EXPECT_DOUBLE_EQ(window().chart()->shownPoints().at(0).percent, 50.0);

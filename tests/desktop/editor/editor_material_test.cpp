@@ -247,6 +247,9 @@ TEST_F(EditorMaterialTest, TheWorksheetIsWrittenAsAPdfOfTheAnswerableRecordsWith
     }
     EXPECT_EQ(text.find("彼は医者です。"), std::string::npos) << "a record no answer matches is left out";
     ASSERT_EQ(test.dialogs.messages.size(), 1);
+    EXPECT_TRUE(test.dialogs.messages[0].startsWith(QStringLiteral("プリントを書き出しました: %1\n2 問、2 ページ")
+                                                        .arg(QString::fromStdString(dir.file("sheet.pdf")))))
+        << test.dialogs.messages[0].toStdString();
     EXPECT_TRUE(test.dialogs.messages[0].contains(QStringLiteral("問題 2: ")))
         << test.dialogs.messages[0].toStdString();
     EXPECT_FALSE(editor.editing().changedSinceSave());
@@ -297,6 +300,9 @@ TEST_F(EditorMaterialTest, MoodleQuestionsAreWrittenAsWellFormedXmlWithTheVoiceE
     EXPECT_EQ(value(first + "/questiontext/file/@name"), "up.ogg");
     EXPECT_EQ(value(first + "/questiontext/file"), "T2dnUyB2b2ljZQ==") << "the voice's bytes in base64";
     ASSERT_EQ(test.dialogs.messages.size(), 1);
+    EXPECT_TRUE(test.dialogs.messages[0].startsWith(
+        QStringLiteral("Moodle 用 XML を書き出しました: %1\n2 問").arg(QString::fromStdString(dir.file("quiz.xml")))))
+        << test.dialogs.messages[0].toStdString();
     EXPECT_TRUE(test.dialogs.messages[0].contains(QStringLiteral("問題 2: ")));
 }
 

@@ -96,6 +96,7 @@ TEST_F(EditorTest, TypedTextIsOfferedBeforeAnythingDropsIt)
             ASSERT_EQ(test.dialogs.unsavedQuestions.size(), 1);
             EXPECT_EQ(test.dialogs.unsavedQuestions[0].toStdString(),
                       "問題 2 に入力した内容が、まだ問題ファイルに入っていません。問題 2 を変更しますか？");
+            EXPECT_EQ(test.dialogs.storeCaptions.last(), QStringLiteral("変更")) << "the button answers the question";
             EXPECT_EQ(list(), choice == UnsavedChoice::Save ? typedList : questionFile(3));
             if (choice == UnsavedChoice::Cancel) {
                 EXPECT_EQ(counters(), "2/3");
@@ -150,6 +151,7 @@ TEST_F(EditorTest, ANewRecordTypedIntoEmptiedBoxesIsAddedNotWrittenOver)
     editor.BitBtn4->click();
     EXPECT_EQ(test.dialogs.unsavedQuestions.join("").toStdString(),
               "入力した問題が、まだ問題ファイルに入っていません。新しい問題として追加しますか？");
+    EXPECT_EQ(test.dialogs.storeCaptions, QStringList{QStringLiteral("追加")});
     EXPECT_EQ(list(), concat({{"Title"}, recordLines(1), recordLines(9), recordLines(2)}));
     EXPECT_EQ(counters(), "3/3") << "on from the record added";
 }

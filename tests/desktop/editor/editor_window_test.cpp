@@ -40,6 +40,46 @@ TEST_F(EditorTest, ShowingFocusesTheTitleBoxAndClosingOnlyHides)
     EXPECT_EQ(list(), questionFile(2));
 }
 
+TEST_F(EditorTest, TheCountersShowEveryDigitWithinTheirBevelUpToAMillionRecords)
+{
+    editor.show();
+    const auto expectWhole = [&](const char* state) {
+        SCOPED_TRACE(state);
+        const QRect bevel = editor.Bevel1->geometry();
+        const std::vector<TLabel*> parts{editor.Label1, editor.Label3, editor.Label2};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            TLabel* part = parts[i];
+            SCOPED_TRACE(part->text().toStdString());
+            EXPECT_LE(part->fontMetrics().boundingRect(part->text()).width(), part->width());
+            EXPECT_TRUE(bevel.contains(part->geometry()));
+            EXPECT_FALSE(part->geometry().intersects(editor.StaticText1->geometry()));
+            if (i > 0) {
+                EXPECT_LE(parts[i - 1]->geometry().right(), part->geometry().left()) << "the parts stand in order";
+            }
+        }
+    };
+    expectWhole("a new file");
+    Lines big{"Title"};
+    for (int record = 1; record <= 100'000; ++record) {
+        const Lines lines = recordLines(record);
+        big.insert(big.end(), lines.begin(), lines.end());
+    }
+    open(big);
+    EXPECT_EQ(counters(), "1/100000");
+    expectWhole("a file of 100,000 records");
+
+    editor.Label1->setCaption("1000000");
+    editor.Label2->setCaption("1000000");
+    editor.placeCounters();
+    expectWhole("a million records");
+    EXPECT_GE(editor.Label2->font().pixelSize(), 9);
+
+    reopen(questionFile(3));
+    EXPECT_EQ(editor.Label2->pos(), QPoint(474, 227)) << "back in the layout's place";
+    EXPECT_EQ(editor.Label2->width(), 36);
+    EXPECT_EQ(editor.Label2->font().pixelSize(), 21);
+}
+
 TEST_F(EditorTest, TabRunsDownTheRecordBoxesThenToAddAndClear)
 {
     editor.show();

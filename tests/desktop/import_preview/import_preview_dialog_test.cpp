@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import_preview/import_preview_dialog.h"
+#include "support/table_keys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -77,4 +78,11 @@ TEST(ImportPreviewDialog, AListWhoseEveryLineIsRefusedOffersNothingToAdd)
     EXPECT_FALSE(dialog.AddButton->isEnabled());
     EXPECT_FALSE(dialog.MakeVoicesBox->isEnabled());
     EXPECT_FALSE(dialog.makeVoices());
+}
+
+TEST(ImportPreviewDialog, TabLeavesTheTableAndTheArrowsMoveBetweenItsRows)
+{
+    ImportPreviewDialog dialog(imported("一\tI get up early.\n二\tI go to school.\n"), QStringLiteral("list.txt"));
+    dialog.show();
+    expectTableKeys(dialog.LineTable, dialog.MakeVoicesBox);
 }

@@ -13,9 +13,12 @@
 #include "toolkit/t_menu_item.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -80,6 +83,57 @@ TEST_F(WindowTest, ControlsSitInsideTheClientAreaAndPiecesDoNotOverlap)
             EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry())) << i << " and " << j;
 }
 
+// Whether the line edit shows all of its text, none of it scrolled away: the
+// cursor then moves from the first character to after the last by the text's
+// whole width. The edit scrolls its text as it paints.
+bool showsWholeText(QLineEdit* edit)
+{
+    const auto cursorAt = [edit](bool end) {
+        end ? edit->end(false) : edit->home(false);
+        edit->grab();
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    return cursorAt(true) - cursorAt(false) == edit->fontMetrics().horizontalAdvance(edit->text());
+}
+
+TEST_F(WindowTest, CountersShowEveryDigitUpToAMillionRecordsWithinTheirBoxes)
+{
+    TForm1& f = form();
+    const std::vector<TLabel*> counters{f.soumon, f.monsu, f.seikai, f.pst, f.Label8};
+    std::vector<QRect> boxes;
+    for (TLabel* counter : counters)
+        boxes.push_back(counter->geometry());
+    const QRect limitBox = f.ComboBox1->geometry();
+    const auto expectWhole = [&](const char* state) {
+        SCOPED_TRACE(state);
+        for (size_t i = 0; i < counters.size(); ++i) {
+            SCOPED_TRACE(counters[i]->text().toStdString());
+            EXPECT_EQ(counters[i]->geometry(), boxes[i]) << "a counter keeps its box";
+            EXPECT_LE(counters[i]->fontMetrics().boundingRect(counters[i]->text()).width(),
+                      counters[i]->contentsRect().width());
+        }
+        EXPECT_EQ(f.ComboBox1->geometry(), limitBox);
+        EXPECT_TRUE(showsWholeText(f.ComboBox1->lineEdit())) << f.ComboBox1->currentText().toStdString();
+    };
+
+    openNumbered(10'000);
+    EXPECT_EQ(f.soumon->caption(), "10000");
+    EXPECT_EQ(f.ComboBox1->textBytes(), "10000");
+    expectWhole("a file of 10,000 records");
+
+    // What a file of a million records, all answered and all wrong, shows.
+    for (TLabel* counter : {f.soumon, f.monsu, f.Label8})
+        counter->setCaption("1000000");
+    f.pst->setCaption("100");
+    f.seikai->setCaption("1000000");
+    f.ComboBox1->setTextBytes("1000000");
+    expectWhole("a million records");
+
+    openNumbered(3);
+    EXPECT_EQ(f.soumon->font().pixelSize(), 19) << "a short number in the layout's size again";
+    expectWhole("a file of 3 records");
+}
+
 TEST_F(WindowTest, TabRunsThroughThePiecesNextAndTheLimitBox)
 {
     TForm1& f = form();
@@ -110,16 +164,16 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  結果 (&R)"),
         QStringLiteral("  自動再生停止"),
         QStringLiteral("  リスト順"),
-        QStringLiteral("  毎回並べ替える"),
-        QStringLiteral("  学習の記録をとらない"),
+        QStringLiteral("  毎回並べ替える (&D)"),
+        QStringLiteral("  学習の記録をとらない (&N)"),
         QStringLiteral("  閉じる(&C)"),
         QStringLiteral("  学習の記録 (&L)"),
         QStringLiteral("  今日の復習 (&T)"),
         QStringLiteral("  復習の設定 (&S)..."),
-        QStringLiteral("  クラスに参加…"),
-        QStringLiteral("  クラスから抜ける"),
-        QStringLiteral("  クラスの問題"),
-        QStringLiteral("  クラスの記録"),
+        QStringLiteral("  クラスに参加 (&J)…"),
+        QStringLiteral("  クラスから抜ける (&Q)"),
+        QStringLiteral("  クラスの問題 (&P)"),
+        QStringLiteral("  クラスの記録 (&G)"),
         QStringLiteral("編集(&E)"),
         QStringLiteral("  編集 (&E)"),
         QStringLiteral("フォント(&F)"),
@@ -141,6 +195,32 @@ TEST_F(WindowTest, MenuHasTheLayoutsItems)
         QStringLiteral("  バージョン情報(&A)"),
     };
     EXPECT_EQ(lines, expected);
+}
+
+// The Alt key of each item of the menu and its submenus, each menu checked on
+// its own: no two items of one menu share a key.
+void expectNoSharedAltKeys(const QList<QAction*>& actions, const QString& menu)
+{
+    std::map<QString, QString> byKey;
+    for (QAction* action : actions) {
+        if (action->menu())
+            expectNoSharedAltKeys(action->menu()->actions(), action->text());
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty())
+            continue;
+        const auto [taken, isNew] = byKey.emplace(key.toString(), action->text());
+        EXPECT_TRUE(isNew) << menu.toStdString() << ": " << action->text().toStdString() << " and "
+                           << taken->second.toStdString();
+    }
+}
+
+// The menu bar's own captions are the layout's (ファイル and フォント both
+// take F there); within each menu the keys differ.
+TEST_F(WindowTest, NoTwoItemsOfAMenuShareTheirAltKey)
+{
+    for (const QMenuBar* bar : {form().menuBar(), app.PlivEdit->menuBar()})
+        for (QAction* menu : bar->actions())
+            expectNoSharedAltKeys(menu->menu()->actions(), menu->text());
 }
 
 TEST_F(WindowTest, ListOrderAndAutoPlayStopToggle)

@@ -6,12 +6,14 @@
 #include "main/form1.h"
 #include "progress/progress_window.h"
 #include "support/program_fixture.h"
+#include "support/table_keys.h"
 #include "toolkit/display_text.h"
 #include "toolkit/percentage_chart.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -90,6 +92,30 @@ TEST_F(ProgressWindow, ShowsThePercentageOfEachDrillOverTimeTheTotalsAndTheRecor
     EXPECT_EQ(column(window, 1), (std::vector<std::string>{"Answer 3 is right.", "Answer 2 is right."}));
     EXPECT_EQ(column(window, 2), (std::vector<std::string>{"2 / 3", "1 / 3"}));
     EXPECT_FALSE(window.DrillButton->isEnabled()); // nothing chosen yet
+}
+
+TEST_F(ProgressWindow, TabAndShiftTabLeaveTheTableTheArrowsMoveBetweenItsRowsAndEscCloses)
+{
+    program.openNumbered(3);
+    drillOn(0, {false, false, true});
+    TProgressWindow& window = openWindow();
+    expectTableKeys(window.MissedTable, window.DrillButton);
+
+    focusAfterKey(window.MissedTable, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ProgressWindow, TheSendingLineTellsAScreenReaderTheCountAndTheReason)
+{
+    TProgressWindow& window = openWindow();
+    window.showSending(SendingState{3, "クラスのサーバーに接続できません。"});
+    const QString name = QAccessible::queryAccessibleInterface(window.Sending)->text(QAccessible::Name);
+    EXPECT_TRUE(name.contains(QStringLiteral("送信待ち 3 件"))) << name.toStdString();
+    EXPECT_TRUE(name.contains(QStringLiteral("クラスのサーバーに接続できません。"))) << name.toStdString();
+
+    window.showSending(SendingState{0, ""});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Sending)->text(QAccessible::Name),
+              QStringLiteral("クラスへの送信: 送信待ち 0 件"));
 }
 
 TEST_F(ProgressWindow, DrillsExactlyTheChosenRowsThroughTheRetry)
