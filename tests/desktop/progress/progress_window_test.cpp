@@ -108,12 +108,12 @@ TEST_F(ProgressWindow, TabAndShiftTabLeaveTheTableTheArrowsMoveBetweenItsRowsAnd
 TEST_F(ProgressWindow, TheSendingLineTellsAScreenReaderTheCountAndTheReason)
 {
     TProgressWindow& window = openWindow();
-    window.showSending(SendingState{3, "クラスのサーバーに接続できません。"});
+    window.showSending(SendingState{3, "クラスのサーバーに接続できません。", 0, ""});
     const QString name = QAccessible::queryAccessibleInterface(window.Sending)->text(QAccessible::Name);
     EXPECT_TRUE(name.contains(QStringLiteral("送信待ち 3 件"))) << name.toStdString();
     EXPECT_TRUE(name.contains(QStringLiteral("クラスのサーバーに接続できません。"))) << name.toStdString();
 
-    window.showSending(SendingState{0, ""});
+    window.showSending(SendingState{0, "", 0, ""});
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Sending)->text(QAccessible::Name),
               QStringLiteral("クラスへの送信: 送信待ち 0 件"));
 }
