@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the class's login, the files handed out, the drill on the core,
 // and the outbox that takes every answer and drill end to the class's server.
-import { ApiError, Gateway, type HandedOutFile, OfflineError, type Session, voiceUrl } from "./api";
+import { ApiError, fileUrl, Gateway, type HandedOutFile, OfflineError, type Session, voiceUrl } from "./api";
 import { base64Of, decodeBytes } from "./bytes";
 import type { Core, CoreEvent, CoreHost } from "./core";
 import { h } from "./dom";
@@ -24,6 +24,7 @@ export class App {
   private sender!: Sender;
   private core!: Core;
   private questionFile = "";
+  private readonly openedFiles = new Map<string, Uint8Array>();
   private posedAt = performance.now();
   private readonly sendingLine = h("span", { class: "sending", id: "sending", role: "status", "aria-live": "polite" });
   private readonly learnerLine = h("span", { class: "learner", id: "learner" });
@@ -36,6 +37,18 @@ export class App {
     bar.append(this.sendingLine, this.learnerLine, this.logoutButton);
     this.logoutButton.addEventListener("click", () => void this.logout());
     addEventListener("online", () => void this.reconnect());
+    // The first visit's requests went out before the service worker kept
+    // anything: once it is in charge, the list and the files opened are
+    // fetched again through it, so that they are there offline.
+    navigator.serviceWorker?.addEventListener("controllerchange", () => this.keepForOffline());
+  }
+
+  private keepForOffline(): void {
+    void fetch("api/files", { credentials: "same-origin" }).catch(() => {});
+    for (const [name, bytes] of this.openedFiles) {
+      void fetch(fileUrl(name), { credentials: "same-origin" }).catch(() => {});
+      this.keepVoicesForOffline(name, bytes);
+    }
   }
 
   // Back online after a start without the network: the session, when the
@@ -135,6 +148,7 @@ export class App {
       this.filesView.say(error instanceof Error ? error.message : String(error));
       return;
     }
+    this.openedFiles.set(file.name, bytes);
     this.keepVoicesForOffline(file.name, bytes);
     this.root.replaceChildren(this.drillView.element);
     this.drillView.fileOpened();
@@ -156,6 +170,8 @@ export class App {
       this.posedAt = performance.now();
       return;
     }
+    // The end of a drill shows the results, as the program does.
+    if (event.kind === "drillEnd") this.drillView?.results.show();
     const now = Date.now();
     const id = newRowId(now);
     if (event.kind === "answer") {
