@@ -94,6 +94,9 @@ public:
     // The question file opened last, and its folder (empty for the current
     // one); empty while a review is open.
     const std::string& fileName() const { return fileName_; }
+    // Whether the list drilled is a review (or a retry within one), which
+    // comes back at the end of each drill.
+    bool reviewOpen() const { return review_.has_value(); }
     std::string fileFolder() const;
     // Leading lines of the question list still in play.
     int32_t activeLines() const { return activeLines_; }

@@ -6,8 +6,30 @@
 #include "history/sqlite_connection.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
+
+// The states of the sentences due on ?1 or earlier, as `due`. A sentence is
+// its Japanese and English lines: the same sentence in two question files (a
+// sample and the class's copy of it) is due once, as the record answered last
+// has it, and belongs to that record's file.
+constexpr const char* DueSentences = R"(
+    WITH sentences AS NOT MATERIALIZED (
+        SELECT id, english, substr(lines, 1, instr(lines, x'0a')) AS japanese FROM records),
+    due AS NOT MATERIALIZED (
+        SELECT s.* FROM review_states s JOIN sentences c ON c.id = s.record_id
+        WHERE s.due_day <= ?1 AND NOT EXISTS (
+            SELECT 1 FROM sentences t
+            WHERE t.english = c.english AND t.id <> c.id AND t.japanese = c.japanese
+              AND (SELECT MAX(id) FROM answers WHERE record_id = t.id)
+                  > (SELECT MAX(id) FROM answers WHERE record_id = c.id)))
+)";
+
+std::string dueQuery(const char* select)
+{
+    return DueSentences + std::string(select);
+}
 
 fsrs::Grade gradeOf(bool right)
 {
@@ -39,10 +61,18 @@ private:
 ReviewState reviewed(const std::optional<ReviewState>& before, int64_t day, bool right,
                      const fsrs::Scheduler& scheduler)
 {
+    if (!before) {
+        const fsrs::MemoryState memory = fsrs::firstReview(gradeOf(right));
+        return {memory, day, day + scheduler.intervalDays(memory.stability)};
+    }
+    // A clock set back, or a time zone further west, gives a day before the
+    // last review: the answer then counts on that day, as a second review of
+    // it. Stability never falls with a right answer, so its due day never
+    // comes sooner.
+    const int64_t reviewDay = std::max(day, before->lastReviewDay);
     const fsrs::MemoryState memory =
-        before ? fsrs::nextReview(before->memory, review_days::elapsed(before->lastReviewDay, day), gradeOf(right))
-               : fsrs::firstReview(gradeOf(right));
-    return {memory, day, day + scheduler.intervalDays(memory.stability)};
+        fsrs::nextReview(before->memory, reviewDay - before->lastReviewDay, gradeOf(right));
+    return {memory, reviewDay, reviewDay + scheduler.intervalDays(memory.stability)};
 }
 
 void ReviewStates::answer(int64_t recordId, int64_t day, bool right)
@@ -99,11 +129,11 @@ void ReviewStates::setRetention(double retention)
 
 std::vector<DueRecord> ReviewStates::due(int64_t today)
 {
-    SqliteStatement query(connection_, R"(
-        SELECT f.path, r.number, r.lines, s.due_day
-        FROM review_states s JOIN records r ON r.id = s.record_id JOIN files f ON f.id = r.file_id
-        WHERE s.due_day <= ?1
-        ORDER BY s.due_day, s.last_review_day, s.record_id)");
+    SqliteStatement query(connection_, dueQuery(R"(
+        SELECT f.path, r.number, r.lines, d.due_day
+        FROM due d JOIN records r ON r.id = d.record_id JOIN files f ON f.id = r.file_id
+        ORDER BY d.due_day, d.last_review_day, d.record_id)")
+                                           .c_str());
     query.bind(1, today);
     std::vector<DueRecord> due;
     while (query.step())
@@ -114,16 +144,16 @@ std::vector<DueRecord> ReviewStates::due(int64_t today)
 
 int64_t ReviewStates::dueCount(int64_t today)
 {
-    SqliteStatement query(connection_, "SELECT COUNT(*) FROM review_states WHERE due_day <= ?1");
+    SqliteStatement query(connection_, dueQuery("SELECT COUNT(*) FROM due").c_str());
     query.bind(1, today);
     return query.runForInteger();
 }
 
 std::optional<int64_t> ReviewStates::firstDueDay()
 {
-    SqliteStatement query(connection_, "SELECT MIN(due_day) FROM review_states");
-    query.step();
-    if (query.isNull(0))
+    SqliteStatement query(connection_, dueQuery("SELECT due_day FROM due ORDER BY due_day LIMIT 1").c_str());
+    query.bind(1, std::numeric_limits<int64_t>::max());
+    if (!query.step())
         return std::nullopt;
     return query.integer(0);
 }

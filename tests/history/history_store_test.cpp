@@ -125,11 +125,12 @@ TEST_F(HistoryStoreTest, IsVersionedInWriteAheadLogMode)
 
 TEST_F(HistoryStoreTest, AnOlderHistoryGainsTheOutboxAndKeepsItsAnswers)
 {
-    // A history as the program wrote it before the class: every step but the outbox's.
+    // A history as the program wrote it before the class: the steps before the outbox's.
+    constexpr int OutboxStep = 3;
     {
         std::vector<SchemaStep> older = historySchemaSteps();
         ASSERT_EQ(older.back().version, HistoryStore::SchemaVersion);
-        older.pop_back();
+        std::erase_if(older, [](const SchemaStep& step) { return step.version >= OutboxStep; });
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         SqliteConnection connection(path, true, 1000);
         migrateHistory(connection, path, older);
@@ -138,7 +139,7 @@ TEST_F(HistoryStoreTest, AnOlderHistoryGainsTheOutboxAndKeepsItsAnswers)
                            "INSERT INTO answers(record_id, answered_at, record_number, right, answer, seconds) "
                            "VALUES(1, 5, 1, 1, 'Hi.', 2.0)");
     }
-    ASSERT_EQ(readInteger(path, "PRAGMA user_version"), HistoryStore::SchemaVersion - 1);
+    ASSERT_EQ(readInteger(path, "PRAGMA user_version"), OutboxStep - 1);
     {
         HistoryStore store(path);
         EXPECT_EQ(store.totals("unit1.plv").answers, 1);
