@@ -32,7 +32,9 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs(
-        learner_folder::prepare(QCoreApplication::applicationDirPath(), HistoryPlaces::forUser().dataFolder));
+        learner_folder::prepare(QCoreApplication::applicationDirPath(), HistoryPlaces::forUser().dataFolder),
+        QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_PRINT_MODULE)))
+            .toStdString());
     DesktopShell shell;
     HelpWindow help;
     SystemClock clock;
