@@ -32,6 +32,11 @@ void TLabel::setWordWrap(bool on)
 
 void TLabel::keepCaptionWhole()
 {
+    // Measured first when the label is polished, before it is first shown:
+    // a window being built sets a label's caption, font and wrapping one
+    // after another, and only the last of them counts.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     // Measured here rather than taken from QLabel's size hints, which never
     // fall below the least size set before.
     const QMargins margins = contentsMargins();
@@ -44,6 +49,14 @@ void TLabel::keepCaptionWhole()
     const int mnemonic = buddy() ? Qt::TextShowMnemonic : 0;
     setMinimumSize(metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), mnemonic, text()).size()
                    + frame);
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        keepCaptionWhole();
+    return handled;
 }
 
 void TLabel::changeEvent(QEvent* event)
