@@ -20,7 +20,7 @@ void TLabel::setCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setText(toDisplay(caption_));
+    setText(toShownText(caption_));
     keepCaptionWhole();
 }
 
