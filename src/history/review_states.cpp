@@ -6,29 +6,28 @@
 #include "history/sqlite_connection.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-// The states of the sentences due on ?1 or earlier, as `due`. A sentence is
+// The review states that schedule a sentence, as `scheduled`. A sentence is
 // its Japanese and English lines: the same sentence in two question files (a
-// sample and the class's copy of it) is due once, as the record answered last
-// has it, and belongs to that record's file.
-constexpr const char* DueSentences = R"(
+// sample and the class's copy of it) is scheduled by the record answered
+// last, and belongs to that record's file.
+constexpr const char* ScheduledSentences = R"(
     WITH sentences AS NOT MATERIALIZED (
         SELECT id, english, substr(lines, 1, instr(lines, x'0a')) AS japanese FROM records),
-    due AS NOT MATERIALIZED (
+    scheduled AS NOT MATERIALIZED (
         SELECT s.* FROM review_states s JOIN sentences c ON c.id = s.record_id
-        WHERE s.due_day <= ?1 AND NOT EXISTS (
+        WHERE NOT EXISTS (
             SELECT 1 FROM sentences t
             WHERE t.english = c.english AND t.id <> c.id AND t.japanese = c.japanese
               AND (SELECT MAX(id) FROM answers WHERE record_id = t.id)
                   > (SELECT MAX(id) FROM answers WHERE record_id = c.id)))
 )";
 
-std::string dueQuery(const char* select)
+std::string scheduledQuery(const char* select)
 {
-    return DueSentences + std::string(select);
+    return ScheduledSentences + std::string(select);
 }
 
 fsrs::Grade gradeOf(bool right)
@@ -129,9 +128,10 @@ void ReviewStates::setRetention(double retention)
 
 std::vector<DueRecord> ReviewStates::due(int64_t today)
 {
-    SqliteStatement query(connection_, dueQuery(R"(
+    SqliteStatement query(connection_, scheduledQuery(R"(
         SELECT f.path, r.number, r.lines, d.due_day
-        FROM due d JOIN records r ON r.id = d.record_id JOIN files f ON f.id = r.file_id
+        FROM scheduled d JOIN records r ON r.id = d.record_id JOIN files f ON f.id = r.file_id
+        WHERE d.due_day <= ?1
         ORDER BY d.due_day, d.last_review_day, d.record_id)")
                                            .c_str());
     query.bind(1, today);
@@ -144,15 +144,15 @@ std::vector<DueRecord> ReviewStates::due(int64_t today)
 
 int64_t ReviewStates::dueCount(int64_t today)
 {
-    SqliteStatement query(connection_, dueQuery("SELECT COUNT(*) FROM due").c_str());
+    SqliteStatement query(connection_, scheduledQuery("SELECT COUNT(*) FROM scheduled WHERE due_day <= ?1").c_str());
     query.bind(1, today);
     return query.runForInteger();
 }
 
 std::optional<int64_t> ReviewStates::firstDueDay()
 {
-    SqliteStatement query(connection_, dueQuery("SELECT due_day FROM due ORDER BY due_day LIMIT 1").c_str());
-    query.bind(1, std::numeric_limits<int64_t>::max());
+    SqliteStatement query(connection_,
+                          scheduledQuery("SELECT due_day FROM scheduled ORDER BY due_day LIMIT 1").c_str());
     if (!query.step())
         return std::nullopt;
     return query.integer(0);
@@ -160,10 +160,11 @@ std::optional<int64_t> ReviewStates::firstDueDay()
 
 ReviewOutlook ReviewStates::outlook(const std::string& file, int64_t today)
 {
-    SqliteStatement query(connection_, R"(
-        SELECT s.stability, s.last_review_day, s.due_day
-        FROM review_states s JOIN records r ON r.id = s.record_id
-        WHERE r.file_id = (SELECT id FROM files WHERE path = ?1))");
+    SqliteStatement query(connection_, scheduledQuery(R"(
+        SELECT d.stability, d.last_review_day, d.due_day
+        FROM scheduled d JOIN records r ON r.id = d.record_id
+        WHERE r.file_id = (SELECT id FROM files WHERE path = ?1))")
+                                           .c_str());
     query.bind(1, file);
     ReviewOutlook outlook;
     outlook.duePerDay.assign(OutlookDays, 0);

@@ -33,7 +33,8 @@ struct DueRecord {
     int64_t dueDay = 0;
 };
 
-// How the reviews of a question file stand on a day.
+// How the reviews of a question file stand on a day: the sentences whose
+// schedule it keeps, those answered in it last.
 struct ReviewOutlook {
     // Records with a review state.
     int64_t records = 0;

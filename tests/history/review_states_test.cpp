@@ -275,6 +275,10 @@ TEST_F(ReviewStatesTest, ASentenceInTwoFilesIsDueOnceFromTheFileAnsweredLast)
                                                classCopy + " Japanese/v.ogg Twice."}));
     EXPECT_EQ(store.reviews().dueCount(dayOf(1, 13)), 3);
     EXPECT_EQ(store.reviews().firstDueDay(), dayOf(1, 10));
+    // Each file's outlook counts the sentences answered in it last.
+    EXPECT_EQ(store.reviews().outlook(sample, dayOf(1, 13)).records, 2);
+    EXPECT_EQ(store.reviews().outlook(classCopy, dayOf(1, 13)).records, 1);
+    EXPECT_EQ(store.reviews().outlook(FileB, dayOf(1, 13)).records, 0);
 
     // Answered right in the class's copy, the sentence waits for that copy's
     // due day, although the sample's record is still overdue.
