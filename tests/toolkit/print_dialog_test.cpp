@@ -35,8 +35,9 @@ TEST(PrintDialog, ComesFromItsModuleForTheDocumentsPages)
         EXPECT_EQ(shown->firstPage, 1);
         EXPECT_EQ(shown->lastPage, 3);
         ASSERT_EQ(printer != nullptr, accept);
-        if (accept)
+        if (accept) {
             EXPECT_EQ(dynamic_cast<QPrinter&>(*printer).docName(), QStringLiteral("単語テスト"));
+        }
     }
 }
 
