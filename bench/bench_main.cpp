@@ -10,6 +10,7 @@
 #include "history_bench.h"
 #include "review_bench.h"
 #include "speech_bench.h"
+#include "start_up_instructions.h"
 #include "startup_bench.h"
 #include "support/learner_machine.h"
 #include "toolkit/look.h"
@@ -59,7 +60,9 @@ int main(int argc, char** argv)
 
     bool ok = benchLoadAndSave(big);
     ok &= benchLoadMemory(argv[0], big, bigSize);
-    ok &= benchStartUp(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+    const std::string probes = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+    ok &= benchStartUp(probes);
+    ok &= benchStartUpInstructions(probes, folder);
     {
         qInstallMessageHandler(keepErrorsOnly);
         QApplication application(argc, argv);

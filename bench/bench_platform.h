@@ -4,7 +4,9 @@
 #include "toolkit/help_window.h"
 #include "toolkit/module_speech.h"
 #include "toolkit/platform.h"
+
 #include "toolkit/qt_platform.h"
+#include <QPagedPaintDevice>
 
 #include <deque>
 #include <string>
@@ -40,7 +42,7 @@ public:
     bool askToDelete(QWidget*, const QString&) override { return true; }
     std::unique_ptr<Progress> showProgress(QWidget*, const QString&, int) override;
     bool runDialog(QDialog&) override { return false; }
-    bool choosePrinter(QWidget*, QPrinter&, int) override { return false; }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget*, const QString&, int) override { return nullptr; }
 };
 
 // Work shown as going on, never cancelled.

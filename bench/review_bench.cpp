@@ -25,7 +25,8 @@ int64_t nowMs()
 
 // A history as the program wrote it before review states: 100 question files
 // of 1,000 records, each record answered once on one of the last 60 days, one
-// answer in four wrong.
+// answer in four wrong. Each file has sentences of its own, but the last is the
+// class's copy of the first: a thousand sentences are in two files.
 void makeVersionOneHistory(const std::string& path)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -43,8 +44,9 @@ void makeVersionOneHistory(const std::string& path)
         file.bind(1, int64_t{f}).bind(2, "/lessons/unit" + std::to_string(f) + ".plv").bind(3, now).run();
         for (int n = 1; n <= kRecordsPerFile; ++n) {
             const int64_t id = int64_t{f - 1} * kRecordsPerFile + n;
-            const std::string english = "I run in the park every morning with " + std::to_string(n) + " friends.";
-            const std::vector<std::string> lines = {"Japanese " + std::to_string(n),
+            const std::string sentence = std::to_string(f == kFiles ? 1 : f) + "-" + std::to_string(n);
+            const std::string english = "I run in the park every morning with " + sentence + " friends.";
+            const std::vector<std::string> lines = {"Japanese " + sentence,
                                                     english,
                                                     "run",
                                                     "in",

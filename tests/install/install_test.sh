@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed program: install_test.sh BUILD_DIR PREFIX CHECK
 #   install       installs the build into PREFIX (a fresh folder), the
-#                 sound, speech, chart and class modules in PREFIX/lib/plivor/modules
+#                 sound, speech, chart, class and print modules in
+#                 PREFIX/lib/plivor/modules; the program itself links none of
+#                 the libraries they bring, nor SQLite, which the history loads
 #   command-line  --help, --version, an unknown option, two files; plivor-check's
 #                 --help, --version, an unknown option, no file
 #   open-file     the installed program started with the installed sample:
@@ -123,8 +125,12 @@ case "$check" in
 install)
     rm -rf "$prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    for module in sdl_sound speech progress_chart class_link; do
+    for module in sdl_sound speech progress_chart class_link print; do
         [ -f "$modules/libplivor_$module.so" ] || fail "no $module module in $modules"
+    done
+    linked="$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')"
+    for library in libQt6PrintSupport libQt6Charts libsqlite3 libSDL2 libespeak-ng libsndfile libpq; do
+        ! grep -q "^$library\." <<<"$linked" || fail "the program links $library before its window comes up"
     done
     ;;
 command-line)

@@ -124,16 +124,18 @@ bool ScriptedDialogs::runDialog(QDialog& dialog)
     return dialog.result() == QDialog::Accepted;
 }
 
-bool ScriptedDialogs::choosePrinter(QWidget*, QPrinter& printer, int pageCount)
+std::unique_ptr<QPagedPaintDevice> ScriptedDialogs::choosePrinter(QWidget*, const QString& documentName, int pageCount)
 {
     printPageCounts.push_back(pageCount);
     log_.add("print-dialog");
     const std::optional<std::string> pdf = takeAnswer(printAnswers, std::optional<std::string>());
     if (!pdf)
-        return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(*pdf));
-    return true;
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(*pdf));
+    return printer;
 }
 
 void RecordingSound::playCue(const std::string& fileName)

@@ -40,7 +40,8 @@ public:
     bool runDialog(QDialog& dialog) override;
     // The next of printAnswers: a path makes the chosen printer print into
     // that PDF file.
-    bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& documentName,
+                                                     int pageCount) override;
 
     // Answers given in order; a dialog with no answer left is cancelled.
     std::deque<std::optional<std::string>> openAnswers;

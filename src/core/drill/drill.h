@@ -87,6 +87,9 @@ public:
     const LineList& questionList() const { return questions_.lines(); }
     // The question file opened last; empty while a review is open.
     const std::string& fileName() const { return fileName_; }
+    // Whether the list drilled is a review (or a retry within one), which
+    // comes back at the end of each drill.
+    bool reviewOpen() const { return review_.has_value(); }
     // Leading lines of the question list still in play.
     int32_t activeLines() const { return activeLines_; }
     int32_t recordStart() const { return recordStart_; }

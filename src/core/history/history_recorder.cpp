@@ -75,10 +75,11 @@ void HistoryRecorder::answerJudged(const JudgedAnswer& judged)
 
 void HistoryRecorder::drillEnded(const DrillSummary& summary)
 {
-    // A drill that asked nothing says nothing about the learner; a review's
-    // records belong to several files, and its end to none of them.
-    if (!recording_ || drill_.fileName().empty() || summary.asked <= 0)
+    // A drill that asked nothing says nothing about the learner. A review's
+    // records belong to several files: its end is a drill of the review.
+    if (!recording_ || summary.asked <= 0 || (drill_.fileName().empty() && !drill_.reviewOpen()))
         return;
-    const EndedDrill ended{now_(), fileKey(drill_.fileName()), summary.asked, summary.right, summary.percent};
+    const std::string file = drill_.reviewOpen() ? std::string(ReviewDrills) : fileKey(drill_.fileName());
+    const EndedDrill ended{now_(), file, summary.asked, summary.right, summary.percent};
     write([&ended](HistoryStore& store, Sending sending) { store.recordDrillEnd(ended, sending); });
 }

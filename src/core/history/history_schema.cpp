@@ -62,6 +62,13 @@ void addReviewStates(SqliteConnection& connection)
     ReviewStates(connection).rebuildFromAnswers();
 }
 
+// The records of a sentence found by its English line, so that the due list
+// takes the same sentence of several question files once.
+void indexSentences(SqliteConnection& connection)
+{
+    connection.execute("CREATE INDEX records_of_english ON records(english)");
+}
+
 int64_t versionOf(SqliteConnection& connection)
 {
     return SqliteStatement(connection, "PRAGMA user_version").runForInteger();
@@ -72,10 +79,8 @@ int64_t versionOf(SqliteConnection& connection)
 const std::vector<SchemaStep>& historySchemaSteps()
 {
     static const std::vector<SchemaStep> steps = {
-        {1, createAnswerTables},
-        {2, addReviewStates},
-        {3, createOutboxTable},
-        {4, addOutboxRefusals},
+        {1, createAnswerTables}, {2, addReviewStates}, {3, createOutboxTable},
+        {4, addOutboxRefusals},  {5, indexSentences},
     };
     return steps;
 }

@@ -159,6 +159,16 @@ std::vector<DrillResult> HistoryStore::drillResults(const std::string& file)
 FileTotals HistoryStore::totals(const std::string& file)
 {
     FileTotals totals;
+    SqliteStatement drills(connection_, "SELECT COUNT(*), COALESCE(SUM(d.asked), 0), COALESCE(SUM(d.right), 0) "
+                                        "FROM drills d JOIN files f ON f.id = d.file_id WHERE f.path = ?1");
+    drills.bind(1, file);
+    drills.step();
+    totals.drills = drills.integer(0);
+    if (file == ReviewDrills) {
+        totals.answers = drills.integer(1);
+        totals.rightAnswers = drills.integer(2);
+        return totals;
+    }
     SqliteStatement answers(connection_, "SELECT COUNT(*), COALESCE(SUM(right), 0), COALESCE(SUM(seconds), 0) "
                                          "FROM answers WHERE record_id IN (SELECT id FROM records WHERE file_id = "
                                          "(SELECT id FROM files WHERE path = ?1))");
@@ -167,10 +177,6 @@ FileTotals HistoryStore::totals(const std::string& file)
     totals.answers = answers.integer(0);
     totals.rightAnswers = answers.integer(1);
     totals.seconds = answers.real(2);
-    SqliteStatement drills(connection_,
-                           "SELECT COUNT(*) FROM drills d JOIN files f ON f.id = d.file_id WHERE f.path = ?1");
-    drills.bind(1, file);
-    totals.drills = drills.runForInteger();
     return totals;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One judged answer, as the history keeps it. Texts are code page 932 bytes,
@@ -59,6 +60,11 @@ struct MissedRecord {
     std::optional<int64_t> dueDay;
 };
 
+// The name the ends of today's reviews are kept under, as the drills of a
+// question file of that name; question files are kept under their full
+// paths. A review's answers count in their own files.
+inline constexpr std::string_view ReviewDrills = "今日の復習";
+
 // Whether an answer or a drill end also goes to the class: into the outbox,
 // in the same transaction, for the class's sender to take to the server.
 enum class Sending { LocalOnly, ToClass };
@@ -69,7 +75,7 @@ enum class Sending { LocalOnly, ToClass };
 // can share it. Every failure throws a HistoryError.
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     // Opens the file, creating it and its folders when missing, and brings an
     // older one up to date; the due days follow the retention given.
@@ -83,6 +89,8 @@ public:
     std::vector<std::string> files();
     // The file's drills, oldest first.
     std::vector<DrillResult> drillResults(const std::string& file);
+    // The file's totals; for ReviewDrills, the questions its drills asked and
+    // answered right, and no time.
     FileTotals totals(const std::string& file);
     // The file's records answered wrongly, most often first (then the fewest
     // times asked, then the latest wrong, then the first on record); at most

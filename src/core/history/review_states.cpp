@@ -9,6 +9,27 @@
 
 namespace {
 
+// The review states that schedule a sentence, as `scheduled`. A sentence is
+// its Japanese and English lines: the same sentence in two question files (a
+// sample and the class's copy of it) is scheduled by the record answered
+// last, and belongs to that record's file.
+constexpr const char* ScheduledSentences = R"(
+    WITH sentences AS NOT MATERIALIZED (
+        SELECT id, english, substr(lines, 1, instr(lines, x'0a')) AS japanese FROM records),
+    scheduled AS NOT MATERIALIZED (
+        SELECT s.* FROM review_states s JOIN sentences c ON c.id = s.record_id
+        WHERE NOT EXISTS (
+            SELECT 1 FROM sentences t
+            WHERE t.english = c.english AND t.id <> c.id AND t.japanese = c.japanese
+              AND (SELECT MAX(id) FROM answers WHERE record_id = t.id)
+                  > (SELECT MAX(id) FROM answers WHERE record_id = c.id)))
+)";
+
+std::string scheduledQuery(const char* select)
+{
+    return ScheduledSentences + std::string(select);
+}
+
 fsrs::Grade gradeOf(bool right)
 {
     return right ? fsrs::Grade::Good : fsrs::Grade::Again;
@@ -39,10 +60,18 @@ private:
 ReviewState reviewed(const std::optional<ReviewState>& before, int64_t day, bool right,
                      const fsrs::Scheduler& scheduler)
 {
+    if (!before) {
+        const fsrs::MemoryState memory = fsrs::firstReview(gradeOf(right));
+        return {memory, day, day + scheduler.intervalDays(memory.stability)};
+    }
+    // A clock set back, or a time zone further west, gives a day before the
+    // last review: the answer then counts on that day, as a second review of
+    // it. Stability never falls with a right answer, so its due day never
+    // comes sooner.
+    const int64_t reviewDay = std::max(day, before->lastReviewDay);
     const fsrs::MemoryState memory =
-        before ? fsrs::nextReview(before->memory, review_days::elapsed(before->lastReviewDay, day), gradeOf(right))
-               : fsrs::firstReview(gradeOf(right));
-    return {memory, day, day + scheduler.intervalDays(memory.stability)};
+        fsrs::nextReview(before->memory, reviewDay - before->lastReviewDay, gradeOf(right));
+    return {memory, reviewDay, reviewDay + scheduler.intervalDays(memory.stability)};
 }
 
 void ReviewStates::answer(int64_t recordId, int64_t day, bool right)
@@ -99,11 +128,12 @@ void ReviewStates::setRetention(double retention)
 
 std::vector<DueRecord> ReviewStates::due(int64_t today)
 {
-    SqliteStatement query(connection_, R"(
-        SELECT f.path, r.number, r.lines, s.due_day
-        FROM review_states s JOIN records r ON r.id = s.record_id JOIN files f ON f.id = r.file_id
-        WHERE s.due_day <= ?1
-        ORDER BY s.due_day, s.last_review_day, s.record_id)");
+    SqliteStatement query(connection_, scheduledQuery(R"(
+        SELECT f.path, r.number, r.lines, d.due_day
+        FROM scheduled d JOIN records r ON r.id = d.record_id JOIN files f ON f.id = r.file_id
+        WHERE d.due_day <= ?1
+        ORDER BY d.due_day, d.last_review_day, d.record_id)")
+                                           .c_str());
     query.bind(1, today);
     std::vector<DueRecord> due;
     while (query.step())
@@ -114,26 +144,27 @@ std::vector<DueRecord> ReviewStates::due(int64_t today)
 
 int64_t ReviewStates::dueCount(int64_t today)
 {
-    SqliteStatement query(connection_, "SELECT COUNT(*) FROM review_states WHERE due_day <= ?1");
+    SqliteStatement query(connection_, scheduledQuery("SELECT COUNT(*) FROM scheduled WHERE due_day <= ?1").c_str());
     query.bind(1, today);
     return query.runForInteger();
 }
 
 std::optional<int64_t> ReviewStates::firstDueDay()
 {
-    SqliteStatement query(connection_, "SELECT MIN(due_day) FROM review_states");
-    query.step();
-    if (query.isNull(0))
+    SqliteStatement query(connection_,
+                          scheduledQuery("SELECT due_day FROM scheduled ORDER BY due_day LIMIT 1").c_str());
+    if (!query.step())
         return std::nullopt;
     return query.integer(0);
 }
 
 ReviewOutlook ReviewStates::outlook(const std::string& file, int64_t today)
 {
-    SqliteStatement query(connection_, R"(
-        SELECT s.stability, s.last_review_day, s.due_day
-        FROM review_states s JOIN records r ON r.id = s.record_id
-        WHERE r.file_id = (SELECT id FROM files WHERE path = ?1))");
+    SqliteStatement query(connection_, scheduledQuery(R"(
+        SELECT d.stability, d.last_review_day, d.due_day
+        FROM scheduled d JOIN records r ON r.id = d.record_id
+        WHERE r.file_id = (SELECT id FROM files WHERE path = ?1))")
+                                           .c_str());
     query.bind(1, file);
     ReviewOutlook outlook;
     outlook.duePerDay.assign(OutlookDays, 0);

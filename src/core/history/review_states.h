@@ -19,7 +19,9 @@ struct ReviewState {
 };
 
 // The state after one more answer, given on `day`: right counts as Good, wrong
-// as Again; a record with no state has its first review.
+// as Again; a record with no state has its first review. A day before the
+// last review counts as that day: the last review day never moves back, and a
+// right answer never brings the due day forward.
 ReviewState reviewed(const std::optional<ReviewState>& before, int64_t day, bool right,
                      const fsrs::Scheduler& scheduler);
 
@@ -31,7 +33,8 @@ struct DueRecord {
     int64_t dueDay = 0;
 };
 
-// How the reviews of a question file stand on a day.
+// How the reviews of a question file stand on a day: the sentences whose
+// schedule it keeps, those answered in it last.
 struct ReviewOutlook {
     // Records with a review state.
     int64_t records = 0;
@@ -62,11 +65,13 @@ public:
     void setRetention(double retention);
 
     // Records due on `today` or earlier, across every question file: the most
-    // overdue first, then the ones reviewed longest ago.
+    // overdue first, then the ones reviewed longest ago. A sentence (its
+    // Japanese and English lines) that several files hold comes once, as the
+    // record answered last has it, with that record's file.
     std::vector<DueRecord> due(int64_t today);
-    // How many records are due on `today` or earlier, across every file.
+    // How many records due() lists.
     int64_t dueCount(int64_t today);
-    // The earliest due day of all records; none when no record has a state.
+    // The earliest day due() lists anything; none when no record has a state.
     std::optional<int64_t> firstDueDay();
     ReviewOutlook outlook(const std::string& file, int64_t today);
 

@@ -29,10 +29,11 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     look::installFonts();
     QApplication::setStyle(new DeferredIconStyle);
     installButtonAccessibility();
-    QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs(
-        learner_folder::prepare(QCoreApplication::applicationDirPath(), HistoryPlaces::forUser().dataFolder));
+        learner_folder::prepare(QCoreApplication::applicationDirPath(), HistoryPlaces::forUser().dataFolder),
+        QFile::encodeName(modulePath(QCoreApplication::applicationDirPath(), QStringLiteral(PLIVOR_PRINT_MODULE)))
+            .toStdString());
     DesktopShell shell;
     HelpWindow help;
     SystemClock clock;
@@ -47,6 +48,8 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     app.Form1->centreOnScreen();
     app.Form1->show();
     afterFirstPaint(*app.Form1, [&] {
+        // The icon is drawn by the window manager, not in the window.
+        QApplication::setWindowIcon(programIcon());
         app.createOtherWindows();
         app.history.classMembership().resume();
         if (!fileToOpen.isEmpty())

@@ -14,7 +14,7 @@
 #include "worksheet/worksheet.h"
 #include "worksheet/worksheet_pdf.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <filesystem>
 
 namespace {
@@ -69,11 +69,11 @@ void TPlivEdit::PrintClick()
         return;
     const authoring::Exercises exercises = onPaper(exercisesToHandOut());
     const Worksheet worksheet(QString::fromStdString(materialTitle()), exercises.exercises);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(worksheet.title());
-    if (!platform().dialogs.choosePrinter(this, printer, worksheet.pageCount()))
+    const std::unique_ptr<QPagedPaintDevice> printer =
+        platform().dialogs.choosePrinter(this, worksheet.title(), worksheet.pageCount());
+    if (!printer)
         return;
-    worksheet.print(printer);
+    worksheet.print(*printer);
     reportWritten({}, exercises.faults);
 }
 

@@ -23,7 +23,7 @@ void showKeyNumber(TButton* piece, int number)
 {
     auto* keyNumber = new QLabel(QString::number(number), piece);
     keyNumber->setObjectName(QStringLiteral("keyNumber"));
-    keyNumber->setFont(look::font(11));
+    keyNumber->setFont(look::font(12));
     look::setTextColour(keyNumber, QColor(140, 140, 140));
     keyNumber->setAttribute(Qt::WA_TransparentForMouseEvents);
     keyNumber->move(4, 2);

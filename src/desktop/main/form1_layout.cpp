@@ -107,7 +107,7 @@ QFrame* makeTopLine(QWidget* parent, Box box)
 void TForm1::buildLayout()
 {
     QWidget* area = client();
-    area->setFont(look::font(11));
+    area->setFont(look::font(12));
     look::setTextColour(area, look::teal());
 
     // Bevels first, so that the controls they frame are drawn over them.
@@ -131,8 +131,8 @@ void TForm1::buildLayout()
     Label5 = makeLabel(area, "%", {612, 9, 11, 19}, look::font(19, Bold), look::navy());
     Label8 = makeCounter(area, "R", grownLeft({552, 167, 8, 12}, 520), look::font(12), look::fuchsia());
 
-    Button1 = makeSpeedButton(area, "VER", {572, 130, 56, 26}, look::font(13), look::green());
-    Button2 = makeSpeedButton(area, "HELP", {572, 159, 56, 26}, look::font(13), look::green());
+    Button1 = makeSpeedButton(area, "VER", {572, 130, 56, 26}, look::font(12), look::green());
+    Button2 = makeSpeedButton(area, "HELP", {572, 159, 56, 26}, look::font(12), look::green());
 
     // Grown to the left as the counters above it, for a count of records.
     ComboBox1 = new TComboBox(area);
@@ -160,10 +160,10 @@ void TForm1::buildLayout()
     Btn8 = makePieceButton(area, "", {1, 295, 209, 44});
     Btn7 = makePieceButton(area, "PLIVOR ver 2.3", {211, 295, 420, 44});
 
-    Label3 = makeLabel(area, "PLIVOR", grownRight({13, 350, 47, 13}, 236), look::font(13), look::teal());
-    Label7 = makeLabel(area, "Label7", {120, 352, 30, 11}, look::font(11), look::teal());
+    Label3 = makeLabel(area, "PLIVOR", grownRight({13, 350, 47, 13}, 236), look::font(12), look::teal());
+    Label7 = makeLabel(area, "Label7", {120, 352, 30, 11}, look::font(12), look::teal());
     Label7->hide();
-    Label6 = makeLabel(area, "2003", grownRight({240, 352, 24, 11}, 332), look::font(11), look::teal());
+    Label6 = makeLabel(area, "2003", grownRight({240, 352, 24, 11}, 332), look::font(12), look::teal());
 
     NEXT = makeButton(area, TButton::Kind::Push, sjis("ＮＥＸＴ"), {336, 349, 226, 44}, look::font(21, Bold),
                       look::navy());
@@ -171,13 +171,13 @@ void TForm1::buildLayout()
 
     SpeedButton1 = makeSpeedButton(area, "Return", {563, 344, 67, 30}, look::font(15, Bold), look::teal());
     SpeedButton1->setEnabled(false);
-    BitBtn5 = makeSpeedButton(area, "Result", {563, 373, 67, 30}, look::font(16, Bold), look::teal());
+    BitBtn5 = makeSpeedButton(area, "Result", {563, 373, 67, 30}, look::font(15, Bold), look::teal());
     BitBtn5->setEnabled(false);
     BitBtn2 = makeSpeedButton(area, "CLOSE", {6, 370, 79, 32}, look::font(15, Bold), look::fuchsia());
     BitBtn1 = makeSpeedButton(area, "OPEN", {89, 370, 79, 32}, look::font(15, Bold), look::purple());
-    Clear = makeSpeedButton(area, "CLEAR", {172, 370, 79, 32}, look::font(13, Bold), look::teal());
+    Clear = makeSpeedButton(area, "CLEAR", {172, 370, 79, 32}, look::font(15, Bold), look::teal());
     Clear->setEnabled(false);
-    Button3 = makeSpeedButton(area, "Listen!", {255, 370, 79, 32}, look::font(13, Bold), look::teal());
+    Button3 = makeSpeedButton(area, "Listen!", {255, 370, 79, 32}, look::font(15, Bold), look::teal());
 
     QWidget* tabOrder[] = {Btn1, Btn2, Btn3, Btn4, Btn5, Btn6, Btn7, NEXT, Btn8, ComboBox1};
     for (size_t i = 1; i < std::size(tabOrder); ++i)

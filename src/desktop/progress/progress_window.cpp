@@ -30,6 +30,18 @@ QString timeShown(int64_t ms)
     return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }
 
+// The totals of today's reviews: their answers count in each sentence's own
+// file, untimed here.
+QString reviewTotalsShown(const FileTotals& totals, int64_t percent)
+{
+    return QStringLiteral(
+               "復習 %1 回　出題 %2 問　正解 %3 問 (%4 %)　(解答は文ごとに、その問題ファイルの記録に入ります)")
+        .arg(totals.drills)
+        .arg(totals.answers)
+        .arg(totals.rightAnswers)
+        .arg(percent);
+}
+
 // A record's next review: 今日 once it is due, otherwise the date it falls due.
 QString nextReviewShown(const std::optional<int64_t>& dueDay, int64_t today)
 {
@@ -168,7 +180,7 @@ void TProgressWindow::showFile()
                              .arg(totals.rightAnswers)
                              .arg(percent)
                              .arg(static_cast<qint64>(totals.seconds / 60 + 0.5));
-    Totals->setText(text);
+    Totals->setText(!history_.failed() && file == ReviewDrills ? reviewTotalsShown(totals, percent) : text);
     const int64_t today = review_days::dayOf(platform().clock.millisecondsSinceEpoch());
     showReviews(file, today);
     fillTable(today);

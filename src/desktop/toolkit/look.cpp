@@ -12,9 +12,25 @@
 
 namespace look {
 
-QString layoutFace()
+namespace {
+
+// The face the layouts were drawn in; an alias of an installed Japanese face.
+QString namedFace()
 {
     return QStringLiteral("ＭＳ Ｐゴシック");
+}
+
+QString& installedFace()
+{
+    static QString face = namedFace();
+    return face;
+}
+
+} // namespace
+
+QString layoutFace()
+{
+    return installedFace();
 }
 
 void installFonts()
@@ -23,8 +39,16 @@ void installFonts()
     // Japanese glyphs fall back to a monospaced one.
     const QStringList japanese{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
                                QStringLiteral("Noto Sans CJK JP")};
-    QFont::insertSubstitutions(layoutFace(), japanese);
+    QFont::insertSubstitutions(namedFace(), japanese);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), japanese);
+    // The layouts name the face the alias stands for: Qt then looks up one
+    // face, not the alias and its substitute, each with fallbacks of its own.
+    for (const QString& face : japanese) {
+        if (QFontDatabase::hasFamily(face)) {
+            installedFace() = face;
+            break;
+        }
+    }
 
     QFont desktop = QApplication::font();
     desktop.setFamily(layoutFace());

@@ -9,11 +9,14 @@ class QWidget;
 // Fonts and colours in the terms the window layouts use.
 namespace look {
 
-// The face every layout names; mapped to an installed Japanese face at start.
+// The face every layout uses: the installed Japanese face that stands for the
+// layouts' own "ＭＳ Ｐゴシック" once installFonts has run.
 QString layoutFace();
-// Maps the layout face to an installed Japanese face and makes it the face of
-// all text the layouts leave to the desktop (menus, dialogs), at the desktop's
-// size: Japanese text then needs no second face, and starts sooner.
+// Maps the layouts' face to an installed Japanese face and makes it the face
+// of all text the layouts leave to the desktop (menus, dialogs), at the
+// desktop's size: Japanese text then needs no second face, and starts sooner.
+// Without any of the Japanese faces the layouts' face stays an alias that the
+// font system maps as it can.
 void installFonts();
 
 enum Style { Regular = 0, Bold = 1, Italic = 2 };

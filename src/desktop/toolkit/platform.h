@@ -9,7 +9,7 @@
 #include <string>
 
 class QDialog;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // The seams between the windows and the platform. The program runs with the
@@ -62,9 +62,11 @@ public:
     // Runs a dialog the window has built, modal, until it is closed; true
     // when it was accepted.
     virtual bool runDialog(QDialog& dialog) = 0;
-    // The print dialog for a document of so many pages: sets the printer up
-    // as chosen (printer, pages, copies); false when cancelled.
-    virtual bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) = 0;
+    // The print dialog for a document of that name and so many pages: the
+    // printer chosen, set up as chosen (pages, copies), to paint the pages
+    // on; nothing when cancelled.
+    virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& documentName,
+                                                             int pageCount) = 0;
 };
 
 class Sound {

@@ -4,6 +4,8 @@
 #include "data/cp932.h"
 #include "data/folders.h"
 #include "data/program_error.h"
+#include "toolkit/print_module.h"
+#include "toolkit/program_module.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,7 +16,7 @@
 #include <QFontDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrintDialog>
+#include <QPagedPaintDevice>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -73,8 +75,9 @@ std::string acceptChosenFile(const QString& chosen)
     return QFile::encodeName(file.absoluteFilePath()).toStdString();
 }
 
-QtDialogs::QtDialogs(QString learnerFolder)
-    : learnerFolder_(learnerFolder.isEmpty() ? QDir::homePath() : std::move(learnerFolder))
+QtDialogs::QtDialogs(QString learnerFolder, std::string printModule)
+    : learnerFolder_(learnerFolder.isEmpty() ? QDir::homePath() : std::move(learnerFolder)),
+      printModule_(std::move(printModule))
 {
 }
 
@@ -182,11 +185,10 @@ bool QtDialogs::runDialog(QDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer, int pageCount)
+std::unique_ptr<QPagedPaintDevice> QtDialogs::choosePrinter(QWidget* parent, const QString& documentName, int pageCount)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, pageCount);
-    return dialog.exec() == QDialog::Accepted;
+    const auto choose = reinterpret_cast<ChoosePrinter>(program_module::entryPoint(printModule_, ChoosePrinterEntry));
+    return std::unique_ptr<QPagedPaintDevice>(choose(parent, documentName, pageCount));
 }
 
 void DesktopShell::open(const std::string& target)

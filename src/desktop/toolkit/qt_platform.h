@@ -11,8 +11,9 @@ class QtDialogs : public Dialogs {
 public:
     // A file dialog begins in the working folder; a save dialog begins in
     // learnerFolder instead when the working folder cannot be written (the
-    // installed samples, say).
-    explicit QtDialogs(QString learnerFolder = QString());
+    // installed samples, say). The print dialog comes from printModule,
+    // loaded the first time something is printed.
+    explicit QtDialogs(QString learnerFolder = QString(), std::string printModule = {});
     std::optional<std::string> openFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
@@ -23,10 +24,12 @@ public:
     bool askToDelete(QWidget* parent, const QString& question) override;
     std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& label, int steps) override;
     bool runDialog(QDialog& dialog) override;
-    bool choosePrinter(QWidget* parent, QPrinter& printer, int pageCount) override;
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent, const QString& documentName,
+                                                     int pageCount) override;
 
 private:
     QString learnerFolder_;
+    std::string printModule_;
 };
 
 class DesktopShell : public Shell {

@@ -20,7 +20,7 @@ void TButton::setCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setText(toDisplay(caption_));
+    setText(toShownText(caption_));
 }
 
 QColor TButton::fontColour() const

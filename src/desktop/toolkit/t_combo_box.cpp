@@ -6,13 +6,19 @@
 
 #include <QLineEdit>
 
+#include <QCompleter>
+#include <QLineEdit>
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
     // Only what the user puts in counts: an editable combo box would complete
-    // typed text from its list ("3" becoming "30" from the item "30").
-    setCompleter(nullptr);
+    // typed text from its list ("3" becoming "30" from the item "30"). The
+    // edit box comes with a completer that has no list, so that the combo box
+    // makes none of its own; the list that drops down is made when first shown.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
+    setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::editTextChanged, this, [this] {
         fitFontToText();
         if (!updating_ && onChange)

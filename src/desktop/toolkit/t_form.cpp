@@ -23,7 +23,7 @@ void TForm::setCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setWindowTitle(toDisplay(caption_));
+    setWindowTitle(toShownText(caption_));
 }
 
 void TForm::setFixedClientSize(int width, int height)

@@ -21,7 +21,7 @@ void TLabel::setCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setText(toDisplay(caption_));
+    setText(toShownText(caption_));
     if (box_)
         fitFontToBox();
     else
@@ -30,6 +30,8 @@ void TLabel::setCaption(const std::string& caption)
 
 void TLabel::fitCaptionsToBox()
 {
+    // The box is the layout's, grown to the caption's height.
+    measureCaption();
     box_ = geometry();
     boxFont_ = font();
     fitFontToBox();
@@ -56,6 +58,16 @@ void TLabel::setWordWrap(bool on)
 
 void TLabel::keepCaptionWhole()
 {
+    // Measured first when the label is polished, before it is first shown:
+    // a window being built sets a label's caption, font and wrapping one
+    // after another, and only the last of them counts.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    measureCaption();
+}
+
+void TLabel::measureCaption()
+{
     // Measured here rather than taken from QLabel's size hints, which never
     // fall below the least size set before.
     const QMargins margins = contentsMargins();
@@ -68,6 +80,14 @@ void TLabel::keepCaptionWhole()
     const int mnemonic = buddy() ? Qt::TextShowMnemonic : 0;
     setMinimumSize(metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), mnemonic, text()).size()
                    + frame);
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        keepCaptionWhole();
+    return handled;
 }
 
 void TLabel::changeEvent(QEvent* event)

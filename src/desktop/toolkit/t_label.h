@@ -40,12 +40,14 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void keepCaptionWhole();
+    void measureCaption();
     void fitFontToBox();
 
     std::string caption_;

@@ -22,7 +22,7 @@ void TMemo::syncFromView() const
     // not decode); changed or new lines are encoded from what was typed.
     std::unordered_map<QString, std::vector<int>> unchanged;
     for (int i = lines_.count() - 1; i >= 0; --i)
-        unchanged[toDisplay(lines_.view(i))].push_back(i);
+        unchanged[toShownText(lines_.view(i))].push_back(i);
     LineList fresh;
     const QString text = toPlainText();
     if (!text.isEmpty()) {
@@ -55,9 +55,9 @@ void TMemo::appendLine(const std::string& line)
     lines_.append(line);
     updating_ = true;
     if (empty)
-        setPlainText(toDisplay(line));
+        setPlainText(toShownText(line));
     else
-        appendPlainText(toDisplay(line));
+        appendPlainText(toShownText(line));
     updating_ = false;
 }
 
@@ -73,7 +73,7 @@ void TMemo::showAll()
     QStringList shown;
     shown.reserve(lines_.count());
     for (int i = 0; i < lines_.count(); ++i)
-        shown << toDisplay(lines_.view(i));
+        shown << toShownText(lines_.view(i));
     updating_ = true;
     setPlainText(shown.join(QLatin1Char('\n')));
     updating_ = false;

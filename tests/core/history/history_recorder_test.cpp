@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/drill/drill_fixture.h"
 #include "history/history_access.h"
+#include "history/history_outbox.h"
 #include "history/history_recorder.h"
 #include "history/history_store.h"
 #include "history/review_days.h"
@@ -158,8 +159,8 @@ TEST_F(HistoryRecorderTest, AnUnusableHistoryIsReportedOnceAndTheDrillGoesOn)
 TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTheirStates)
 {
     const ScopedTimeZone tokyo("Asia/Tokyo");
-    auto drillFile = [this](const std::string& name, const std::vector<bool>& rightAnswers) {
-        open({numberedRecord(1), numberedRecord(2)}, name);
+    auto drillFile = [this](const std::string& name, int first, const std::vector<bool>& rightAnswers) {
+        open({numberedRecord(first), numberedRecord(first + 1)}, name);
         for (bool right : rightAnswers) {
             drill.next();
             right ? answerRight() : answerWrong();
@@ -167,8 +168,8 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
         drill.next();
     };
     nowMs = localMs(2027, 1, 14, 20);
-    drillFile("one.plv", {false, true});
-    drillFile("two.plv", {true, false});
+    drillFile("one.plv", 1, {false, true});
+    drillFile("two.plv", 3, {true, false});
     auto openReview = [this](int64_t day) {
         std::vector<DrillRecord> records;
         access.use([&](HistoryStore& store) { records = recordsDueForReview(store, day); });
@@ -194,7 +195,7 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
     EXPECT_EQ(openReview(today + 1), 2u);
     EXPECT_EQ(drill.questionList().get(0), "Review");
     EXPECT_EQ(drill.questionList().get(2), "Answer 1 is right.");
-    EXPECT_EQ(drill.questionList().get(13), "Answer 2 is right.");
+    EXPECT_EQ(drill.questionList().get(13), "Answer 4 is right.");
     for (int i = 0; i < 2; ++i) {
         drill.next();
         answerRight();
@@ -204,6 +205,66 @@ TEST_F(HistoryRecorderTest, TodaysReviewDrillsTheDueRecordsOfEveryFileAndMovesTh
     EXPECT_EQ(answersTo("one.plv"), 3);
     EXPECT_EQ(answersTo("two.plv"), 3);
     EXPECT_EQ(openReview(today + 1), 0u); // answered today, due again later
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(HistoryRecorderTest, AReviewsEndIsADrillOfTheReviewAndGoesToTheClassAsEveryDrillEnd)
+{
+    const ScopedTimeZone tokyo("Asia/Tokyo");
+    nowMs = localMs(2027, 1, 14, 20);
+    open({numberedRecord(1), numberedRecord(2)}, "one.plv");
+    for (int i = 0; i < 2; ++i) {
+        drill.next();
+        answerRight();
+    }
+    drill.next();
+    int queued = 0;
+    recorder.setClassQueue([&queued] { ++queued; });
+
+    nowMs = localMs(2027, 1, 16, 20);
+    std::vector<DrillRecord> due;
+    access.use([&](HistoryStore& store) { due = recordsDueForReview(store, review_days::dayOf(nowMs)); });
+    ASSERT_EQ(due.size(), 2u);
+    drill.openReview("Review", due);
+    drill.next();
+    answerRight();
+    drill.next();
+    answerWrong();
+    nowMs += 60'000;
+    drill.next(); // the review's end
+    // The retry of its wrong answer is a drill of the review too.
+    drill.retryWrongAnswers();
+    drill.next();
+    answerRight();
+    nowMs += 60'000;
+    drill.next();
+    ASSERT_EQ(heard.ended.size(), 3u);
+
+    HistoryStore store(historyPath);
+    const std::string review(ReviewDrills);
+    const std::vector<DrillResult> reviews = store.drillResults(review);
+    ASSERT_EQ(reviews.size(), 2u);
+    EXPECT_EQ(reviews[0].endedAtMs, localMs(2027, 1, 16, 20) + 60'000);
+    EXPECT_EQ(std::vector<int32_t>({reviews[0].asked, reviews[0].right, reviews[1].asked, reviews[1].right}),
+              std::vector<int32_t>({2, 1, 1, 1}));
+    EXPECT_EQ(reviews[0].percent, 50);
+    const FileTotals totals = store.totals(review);
+    EXPECT_EQ(std::vector<int64_t>({totals.drills, totals.answers, totals.rightAnswers}),
+              std::vector<int64_t>({2, 3, 2}));
+    // Its answers count in their own file, whose drills are its own.
+    const FileTotals own = store.totals(std::filesystem::absolute("one.plv").lexically_normal().string());
+    EXPECT_EQ(std::vector<int64_t>({own.drills, own.answers, own.rightAnswers}), std::vector<int64_t>({1, 5, 4}));
+    EXPECT_EQ(store.files().at(0), review);
+
+    std::vector<EndedDrill> sent;
+    for (const OutboxEntry& entry : HistoryOutbox(historyPath).oldest(100))
+        if (const auto* ended = std::get_if<EndedDrill>(&entry.event))
+            sent.push_back(*ended);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].file, review);
+    EXPECT_EQ(sent[0].asked, 2);
+    EXPECT_EQ(sent[1].file, review);
+    EXPECT_EQ(queued, 5); // three answers, two drill ends
     EXPECT_TRUE(reports.empty());
 }
 

@@ -167,6 +167,139 @@ TEST_F(ReviewStatesTest, TheDueDaysFollowTheRetentionAndTheFileRemembersIt)
     EXPECT_EQ(dueDay(), lastDay + fsrs::Scheduler(0.90).intervalDays(std::stod(stability)));
 }
 
+// A clock set back or a flight west gives a day before the sentence's last
+// review: the answer counts on that last day, so the schedule never goes back.
+TEST_F(ReviewStatesTest, AnAnswerOnAnEarlierDayThanTheLastReviewCountsOnTheLastReviewDay)
+{
+    struct Case {
+        const char* what;
+        const char* zone; // of the answer on the earlier day
+        int64_t atMs; // its moment
+        bool right;
+    };
+    const int64_t lastReviewMs = localMs(2027, 3, 3, 10);
+    const std::vector<Case> cases = {
+        {"clock set back to 02-20, right", "Asia/Tokyo", localMs(2027, 2, 20, 12), true},
+        {"clock set back to 02-20, wrong", "Asia/Tokyo", localMs(2027, 2, 20, 12), false},
+        {"three hours later in Los Angeles, right", "America/Los_Angeles", lastReviewMs + 3 * 3600 * 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string history = folder.file(std::string(c.what) + ".sqlite");
+        HistoryStore store(history);
+        auto stateColumn = [&history](const std::string& column) {
+            return rowsOf(history, ("SELECT " + column + " FROM review_states").c_str()).at(0);
+        };
+        store.recordAnswer(answerTo(FileA, "Known.", true, localMs(2027, 3, 1, 12)));
+        store.recordAnswer(answerTo(FileA, "Known.", true, lastReviewMs));
+        ASSERT_EQ(stateColumn("due_day"), std::to_string(dayOf(3, 14)));
+        const double stabilityBefore = std::stod(stateColumn("stability"));
+        {
+            const ScopedTimeZone zone(c.zone);
+            store.recordAnswer(answerTo(FileA, "Known.", c.right, c.atMs));
+        }
+        EXPECT_EQ(stateColumn("last_review_day"), std::to_string(dayOf(3, 3)));
+        const int64_t dueDay = std::stoll(stateColumn("due_day"));
+        if (c.right) {
+            EXPECT_EQ(dueDay, dayOf(3, 14));
+            EXPECT_GE(std::stod(stateColumn("stability")), stabilityBefore);
+        } else {
+            EXPECT_GT(dueDay, dayOf(3, 3));
+            EXPECT_LT(dueDay, dayOf(3, 14));
+        }
+    }
+}
+
+TEST_F(ReviewStatesTest, TheNextReviewAfterAClockSetBackCountsTheDaysFromTheLastOne)
+{
+    HistoryStore store(path);
+    store.recordAnswer(answerTo(FileA, "Known.", true, localMs(2027, 3, 1, 12)));
+    store.recordAnswer(answerTo(FileA, "Known.", true, localMs(2027, 3, 3, 10)));
+    store.recordAnswer(answerTo(FileA, "Known.", true, localMs(2027, 2, 20, 12)));
+    store.recordAnswer(answerTo(FileA, "Known.", true, localMs(2027, 3, 14, 12)));
+    // Eleven days after the 3rd (stability 46.3), not 22 after the 20th of February (66.6).
+    EXPECT_NEAR(std::stod(rowsOf(path, "SELECT stability FROM review_states").at(0)), 46.3, 0.05);
+    EXPECT_EQ(rowsOf(path, "SELECT last_review_day FROM review_states").at(0), std::to_string(dayOf(3, 14)));
+}
+
+TEST(ReviewedState, ARightAnswerNeverBringsTheDueDayForwardAndTheLastReviewNeverGoesBack)
+{
+    // Review days in the order the answers came, with the clock going back and forth.
+    struct Answer {
+        int64_t day;
+        bool right;
+    };
+    const std::vector<Answer> answers = {{100, true}, {102, true},  {101, true}, {90, true},  {113, true},
+                                         {113, true}, {105, false}, {114, true}, {60, true},  {200, true},
+                                         {150, true}, {150, false}, {199, true}, {400, true}, {399, false}};
+    const fsrs::Scheduler scheduler;
+    std::optional<ReviewState> state;
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE("answer on day " + std::to_string(answer.day));
+        const ReviewState next = reviewed(state, answer.day, answer.right, scheduler);
+        if (state) {
+            EXPECT_EQ(next.lastReviewDay, std::max(state->lastReviewDay, answer.day));
+            if (answer.right) {
+                EXPECT_GE(next.dueDay, state->dueDay);
+            }
+        }
+        EXPECT_GT(next.dueDay, next.lastReviewDay);
+        state = next;
+    }
+}
+
+// The same sentence in the learner's sample and the class's copy of it is
+// one sentence to review, from the file it was answered in last.
+TEST_F(ReviewStatesTest, ASentenceInTwoFilesIsDueOnceFromTheFileAnsweredLast)
+{
+    const std::string sample = "/home/learner/plivor/samples/sample.plv";
+    const std::string classCopy = "/home/learner/.local/share/plivor/class/sample.plv";
+    HistoryStore store(path);
+    store.recordAnswer(answerTo(sample, "Twice.", false, localMs(2027, 1, 10, 20)));
+    // Other pieces, the same Japanese and English lines: the same sentence.
+    std::vector<std::string> otherPieces = recordOf("Twice.");
+    otherPieces[2] = "c";
+    store.recordAnswer({localMs(2027, 1, 11, 20), FileB, 4, otherPieces, "Twice.", false, "", 1.0});
+    store.recordAnswer(answerTo(classCopy, "Twice.", false, localMs(2027, 1, 12, 20)));
+    // The same English line under another Japanese one, and another English line: two more sentences.
+    std::vector<std::string> otherJapanese = recordOf("Twice.");
+    otherJapanese[0] = "Another/w.ogg";
+    store.recordAnswer({localMs(2027, 1, 9, 20), sample, 5, otherJapanese, "Twice.", false, "", 1.0});
+    store.recordAnswer(answerTo(sample, "Once.", false, localMs(2027, 1, 9, 20)));
+
+    const std::vector<DueRecord> due = store.reviews().due(dayOf(1, 13));
+    std::vector<std::string> shown;
+    for (const DueRecord& record : due)
+        shown.push_back(record.file + " " + record.record.at(0) + " " + record.record.at(1));
+    EXPECT_EQ(shown, (std::vector<std::string>{sample + " Another/w.ogg Twice.", sample + " Japanese/v.ogg Once.",
+                                               classCopy + " Japanese/v.ogg Twice."}));
+    EXPECT_EQ(store.reviews().dueCount(dayOf(1, 13)), 3);
+    EXPECT_EQ(store.reviews().firstDueDay(), dayOf(1, 10));
+    // Each file's outlook counts the sentences answered in it last.
+    EXPECT_EQ(store.reviews().outlook(sample, dayOf(1, 13)).records, 2);
+    EXPECT_EQ(store.reviews().outlook(classCopy, dayOf(1, 13)).records, 1);
+    EXPECT_EQ(store.reviews().outlook(FileB, dayOf(1, 13)).records, 0);
+
+    // Answered right in the class's copy, the sentence waits for that copy's
+    // due day, although the sample's record is still overdue.
+    store.recordAnswer(answerTo(classCopy, "Twice.", true, localMs(2027, 1, 13, 20)));
+    store.recordAnswer(answerTo(sample, "Once.", true, localMs(2027, 1, 13, 20)));
+    store.recordAnswer({localMs(2027, 1, 13, 20), sample, 5, otherJapanese, "Twice.", true, "", 1.0});
+    EXPECT_TRUE(store.reviews().due(dayOf(1, 13)).empty());
+    EXPECT_EQ(store.reviews().dueCount(dayOf(1, 13)), 0);
+    const std::optional<int64_t> next = store.reviews().firstDueDay();
+    ASSERT_TRUE(next);
+    EXPECT_GT(*next, dayOf(1, 13));
+    EXPECT_FALSE(store.reviews().due(*next).empty());
+    // However late, each sentence comes once, as answered last.
+    shown.clear();
+    for (const DueRecord& record : store.reviews().due(*next + 1000))
+        shown.push_back(record.file + " " + record.record.at(0) + " " + record.record.at(1));
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{classCopy + " Japanese/v.ogg Twice.", sample + " Another/w.ogg Twice.",
+                                               sample + " Japanese/v.ogg Once."}));
+}
+
 // A copy of a history written by the program before review states.
 class MigrationTest : public ReviewStatesTest {
 protected:
@@ -191,13 +324,14 @@ TEST_F(MigrationTest, AVersionOneHistoryKeepsEveryAnswerAndGainsTheStatesItsAnsw
         HistoryStore store(path);
         // Answered wrong on the 14th (Tokyo time): unit 1's records 3 and 5, unit 2's 1 and 2;
         // unit 1's record 4, right that day after three misses, is still remembered for under a day.
+        // Unit 2 holds unit 1's first three sentences, answered in unit 1 after it: they are unit 1's.
         std::vector<std::string> due;
         for (const DueRecord& record : store.reviews().due(dayOf(1, 15)))
             due.push_back(record.file + " " + std::to_string(record.recordNumber));
         std::sort(due.begin(), due.end());
-        EXPECT_EQ(due, (std::vector<std::string>{"/lessons/unit1.plv 3", "/lessons/unit1.plv 4", "/lessons/unit1.plv 5",
-                                                 "/lessons/unit2.plv 1", "/lessons/unit2.plv 2"}));
-        EXPECT_EQ(store.reviews().due(dayOf(2, 13)).size(), 8u);
+        EXPECT_EQ(due,
+                  (std::vector<std::string>{"/lessons/unit1.plv 3", "/lessons/unit1.plv 4", "/lessons/unit1.plv 5"}));
+        EXPECT_EQ(store.reviews().due(dayOf(2, 13)).size(), 5u);
     }
     EXPECT_EQ(rowsOf(path, "PRAGMA user_version"),
               (std::vector<std::string>{std::to_string(HistoryStore::SchemaVersion)}));

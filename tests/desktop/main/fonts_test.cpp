@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMenu>
@@ -110,7 +111,7 @@ TEST_F(FontTest, TheFontDialogOpensOnTheFaceAndSizeTheEnglishTextsShow)
     // The layout's face, named as it is installed; 21 pixels are 16 points.
     const QFont& first = test.dialogs.fontRequests[0];
     EXPECT_EQ(first.family(), QFontInfo(look::font(21, look::Bold)).family());
-    EXPECT_NE(first.family(), look::layoutFace());
+    EXPECT_TRUE(QFontDatabase::hasFamily(first.family())) << first.family().toStdString();
     EXPECT_EQ(first.pointSize(), 16);
     EXPECT_TRUE(first.bold());
     // The face confirmed, at the English size chosen since.

@@ -142,6 +142,28 @@ TEST_F(Reviews, TheProgressWindowShowsTheReviewsAhead)
     EXPECT_EQ(window.MissedTable->item(0, 4)->text(), QStringLiteral("今日"));
 }
 
+TEST_F(Reviews, AReviewsEndIsShownAsADrillOfTheReviewFirst)
+{
+    moveClockDays(1);
+    ASSERT_EQ(reviewed().size(), 1u);
+    program.click(program.form().NEXT); // START
+    program.answerRight();
+    program.click(program.form().NEXT); // the end
+
+    program.form().History1->performClick();
+    TProgressWindow& window = *program.app.history.window();
+    ASSERT_EQ(window.FileBox->count(), 2);
+    EXPECT_EQ(window.FileBox->currentText(), QStringLiteral("今日の復習"));
+    EXPECT_EQ(window.Totals->text(), QStringLiteral("復習 1 回　出題 1 問　正解 1 問 (100 %)　"
+                                                    "(解答は文ごとに、その問題ファイルの記録に入ります)"));
+    EXPECT_EQ(window.MissedTable->rowCount(), 0);
+    // The review's answer counts in its file, the review's end does not.
+    window.FileBox->setCurrentIndex(1);
+    emit window.FileBox->activated(1);
+    EXPECT_TRUE(window.Totals->text().startsWith(QStringLiteral("練習 1 回　解答 4 問　正解 3 問")))
+        << window.Totals->text().toStdString();
+}
+
 TEST_F(Reviews, TheRetentionDialogMovesTheDueDaysAndIsRemembered)
 {
     program.form().Retention1->performClick();

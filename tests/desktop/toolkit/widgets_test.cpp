@@ -18,6 +18,55 @@ TEST(TLabel, KeepsCaptionBytesEvenWhenTheyDoNotDecode)
     EXPECT_EQ(label.text(), QStringLiteral("ok \uFFFD あ"));
 }
 
+// A text is shown whole up to ShownCharacters characters; a longer one is cut
+// where a character begins and ends with "…".
+TEST(ShownText, ALongTextIsCutAfterItsFirstCharacters)
+{
+    const std::string a = sjis("あ"); // two bytes
+    const QString ellipsis(QChar(0x2026));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", QString()},
+        {"as many characters as are shown", std::string(1000, 'x'), QString(1000, 'x')},
+        {"one more", std::string(1001, 'x'), QString(1000, 'x') + ellipsis},
+        {"a double-byte character last", std::string(999, 'x') + a, QString(999, 'x') + QStringLiteral("あ")},
+        {"a double-byte character one too many", std::string(999, 'x') + a + a,
+         QString(999, 'x') + QStringLiteral("あ") + ellipsis},
+        {"double-byte characters only",
+         [&] {
+             std::string many;
+             for (int i = 0; i < 3000; ++i)
+                 many += a;
+             return many;
+         }(),
+         QString(1000, QChar(0x3042)) + ellipsis},
+        {"a lead byte without its second half", std::string(500, 'x') + "\x82", QString(500, 'x') + QChar(0xFFFD)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toShownText(c.bytes), c.shown) << c.what;
+}
+
+TEST(ShownText, BoxesShowALongLineCutAndKeepEveryByteOfIt)
+{
+    const std::string line(5000, 'x');
+    TLabel label(nullptr);
+    label.setCaption(line);
+    EXPECT_EQ(label.caption(), line);
+    EXPECT_EQ(label.text(), toShownText(line));
+
+    TMemo memo(nullptr);
+    memo.appendLine(line);
+    memo.appendLine("short");
+    EXPECT_EQ(memo.toPlainText(), toShownText(line) + QStringLiteral("\nshort"));
+    memo.moveCursor(QTextCursor::End);
+    typeText(&memo, QStringLiteral("!"));
+    EXPECT_EQ(memo.lines().toVector(), (std::vector<std::string>{line, "short!"}));
+}
+
 TEST(TEdit, ReturnsGivenBytesUntilEditedThenEncodesTypedText)
 {
     TEdit edit(nullptr);
