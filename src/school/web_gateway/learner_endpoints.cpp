@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learner_endpoints.h"
+
+#include "class/class_error.h"
+#include "class/class_publishing.h"
+#include "class/entry_upload.h"
+#include "web_gateway/answer_batch.h"
+#include "web_gateway/request_names.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+Reply bytesReply(std::string bytes, const char* contentType)
+{
+    return {200, contentType, std::move(bytes), {}};
+}
+
+const char* voiceType(const std::string& voice)
+{
+    std::string extension = voice.substr(voice.find_last_of('.') + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "ogg" || extension == "oga")
+        return "audio/ogg";
+    if (extension == "wav")
+        return "audio/wav";
+    if (extension == "mp3")
+        return "audio/mpeg";
+    if (extension == "flac")
+        return "audio/flac";
+    return "application/octet-stream";
+}
+
+// The server's refusal of a row as impossible: a rule of its table (23514)
+// or a value out of its type's range (class 22).
+bool refusesRow(const ClassError& error)
+{
+    return error.kind() == ClassError::Kind::Server
+           && (error.sqlState() == "23514" || error.sqlState().starts_with("22"));
+}
+
+} // namespace
+
+Reply listFiles(PgConnection& server)
+{
+    nlohmann::json files = nlohmann::json::array();
+    for (const PublishedFile& file : publishedFiles(server))
+        files.push_back({{"name", file.name}, {"title", file.title}, {"publishedAtMs", file.publishedAtMs}});
+    return jsonReply({{"files", files}});
+}
+
+Reply sendFile(PgConnection& server, const std::string& name)
+{
+    if (!isPlainUtf8Name(name))
+        return errorReply(ApiError::BadName);
+    std::optional<std::string> bytes = readPublished(server, name);
+    return bytes ? bytesReply(std::move(*bytes), "application/octet-stream") : errorReply(ApiError::FileMissing);
+}
+
+Reply sendVoice(PgConnection& server, const std::string& file, const std::string& voice)
+{
+    if (!isPlainUtf8Name(file) || !isPlainVoiceName(voice))
+        return errorReply(ApiError::BadName);
+    std::optional<std::string> bytes = readPublishedVoice(server, file, voice);
+    return bytes ? bytesReply(std::move(*bytes), voiceType(voice)) : errorReply(ApiError::FileMissing);
+}
+
+Reply storeAnswers(PgConnection& server, const std::string& body)
+{
+    const AnswerBatch batch = readAnswerBatch(body);
+    if (batch.refusal)
+        return errorReply(*batch.refusal, batch.refusedId);
+    const nlohmann::json stored = {{"stored", batch.entries.size()}};
+    if (batch.entries.empty())
+        return jsonReply(stored);
+    try {
+        uploadEntries(server, batch.entries);
+        return jsonReply(stored);
+    } catch (const ClassError& error) {
+        if (!refusesRow(error))
+            throw;
+    }
+    for (size_t row = 0; row < batch.entries.size(); ++row) {
+        try {
+            uploadEntries(server, {batch.entries[row]});
+        } catch (const ClassError& error) {
+            if (!refusesRow(error))
+                throw;
+            return errorReply(ApiError::Refused, batch.ids[row]);
+        }
+    }
+    return errorReply(ApiError::Refused);
+}
