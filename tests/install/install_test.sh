@@ -4,7 +4,8 @@
 #   install       installs the build into PREFIX (a fresh folder), the
 #                 sound, speech and chart modules in PREFIX/lib/plivor
 #   command-line  --help, --version, an unknown option, two files; plivor-check's
-#                 --help, --version, an unknown option, no file
+#                 --help, --version, an unknown option, no file; plivor-web's
+#                 --help, --version, an unknown setting, no certificate
 #   open-file     the installed program started with the installed sample:
 #                 the file's title in its caption, its sound module loaded
 #                 from PREFIX/lib/plivor, working folder beside the file
@@ -14,7 +15,8 @@
 #                 the samples copied into the learner's data folder (kept to
 #                 its owner) and the program working there, no error box
 #   desktop       desktop-file-validate and appstreamcli on the installed files;
-#                 the manual pages, plivor-check's naming its voice checks
+#                 the manual pages, plivor-check's naming its voice checks;
+#                 plivor-web's service unit checked by systemd-analyze
 #   mime          *.plv maps to our type in a temporary XDG data folder
 #   convert       plivor-convert without a display: its help, the sample list
 #                 imported, then printed as a worksheet and exported for
@@ -134,6 +136,11 @@ command-line)
     expect_run -c 0 '^plivor-check 2\.3$' '' --version
     expect_run -c 2 '' "^plivor-check: Unknown option 'bogus'\." --bogus "$sample"
     expect_run -c 2 '' '^plivor-check: no question file named'
+    program="$prefix/bin/plivor-web"
+    expect_run 0 '^Usage: plivor-web \[--config FILE\]' '' --help
+    expect_run 0 '^plivor-web 2\.3$' '' --version
+    expect_run 2 '' '^plivor-web: unknown option --bogus$' --bogus=1
+    expect_run 1 '' '^plivor-web: no certificate and key' --database-name class
     ;;
 open-file)
     start_x_server
@@ -179,11 +186,16 @@ desktop)
         [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/plivor.png" ] || fail "no ${size}px icon"
     done
     [ -s "$prefix/share/icons/hicolor/scalable/apps/plivor.svg" ] || fail "no scalable icon"
-    for page in plivor plivor-check; do
+    for page in plivor plivor-check plivor-web; do
         [ -s "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
     done
     grep -qF '音声 \fIname\fR: \fIreason' "$prefix/share/man/man1/plivor-check.1" \
         || fail "plivor-check(1) does not name the voice checks"
+    if command -v systemd-analyze >/dev/null; then
+        sed "s#/usr/bin/plivor-web#$prefix/bin/plivor-web#" "$prefix/lib/systemd/system/plivor-web.service" \
+            >"$scratch/plivor-web.service"
+        systemd-analyze verify --man=no "$scratch/plivor-web.service" || fail "plivor-web.service"
+    fi
     echo "ok: desktop entry, metadata, icons and manual pages"
     ;;
 mime)

@@ -128,7 +128,7 @@ void ThrowawayCluster::makeCertificates()
     giveToServerUser(server + ".crt");
 }
 
-ThrowawayCluster::ThrowawayCluster()
+ThrowawayCluster::ThrowawayCluster(int maxConnections)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "plivor-cluster-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
@@ -146,7 +146,7 @@ ThrowawayCluster::ThrowawayCluster()
     makeCertificates();
     std::ofstream settings(data_ / "postgresql.conf", std::ios::app);
     settings << "listen_addresses = '127.0.0.1'\nport = " << port_ << "\nunix_socket_directories = '"
-             << socket_.string() << "'\nfsync = off\nmax_connections = 120\n"
+             << socket_.string() << "'\nfsync = off\nmax_connections = " << maxConnections << "\n"
              << "ssl = on\nssl_cert_file = 'server.crt'\nssl_key_file = 'server.key'\n";
     settings.close();
     start();

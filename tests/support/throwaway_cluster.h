@@ -20,7 +20,8 @@
 // test's own.
 class ThrowawayCluster {
 public:
-    ThrowawayCluster();
+    // maxConnections: the server's max_connections.
+    explicit ThrowawayCluster(int maxConnections = 120);
     ~ThrowawayCluster();
     ThrowawayCluster(const ThrowawayCluster&) = delete;
     ThrowawayCluster& operator=(const ThrowawayCluster&) = delete;

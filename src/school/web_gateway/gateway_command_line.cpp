@@ -19,7 +19,8 @@ Options (each also a setting of the file, as "name = value"):
   --key FILE                       its private key (PEM)
   --insecure-http                  plain HTTP on a loopback address, behind a
                                    web server that speaks HTTPS to browsers
-  --page FOLDER                    the built page (default /usr/share/plivor/web)
+  --page FOLDER                    the built page (default: share/plivor/web
+                                   beside the program's bin/ folder)
   --origin URL                     the address browsers use, e.g.
                                    https://drill.school.example (default:
                                    https:// and the request's Host)
@@ -110,6 +111,6 @@ std::variant<GatewayCommand, std::string> parseGatewayCommandLine(const std::vec
             return *refused;
     for (const auto& [name, value] : given)
         if (const std::optional<std::string> refused = applySetting(command.settings, name, value))
-            return "--" + *refused;
+            return refused->starts_with("unknown setting ") ? "unknown option --" + name : "--" + *refused;
     return command;
 }

@@ -21,8 +21,8 @@ struct GatewaySettings {
     // Plain HTTP on a loopback address, for a web server in front that
     // speaks HTTPS to the browsers.
     bool insecureHttp = false;
-    // The built page.
-    std::string page = "/usr/share/plivor/web";
+    // The built page; when empty, share/plivor/web beside the program's bin/.
+    std::string page;
     // The origin browsers reach the gateway by (https://drill.school.example);
     // when empty, https:// and the request's Host.
     std::string origin;

@@ -5,9 +5,22 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <pthread.h>
 #include <thread>
+
+namespace {
+
+// share/plivor/web beside the folder the program lies in (bin/), as installed.
+std::string installedPage()
+{
+    std::error_code failure;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+    return (program.parent_path().parent_path() / "share/plivor/web").string();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,7 +38,9 @@ int main(int argc, char* argv[])
         std::cout << "plivor-web " PLIVOR_VERSION "\n";
         return 0;
     }
-    const GatewaySettings& settings = command.settings;
+    GatewaySettings settings = command.settings;
+    if (settings.page.empty())
+        settings.page = installedPage();
     if (const std::optional<std::string> problem = settingsProblem(settings)) {
         std::cerr << "plivor-web: " << *problem << "\n";
         return 1;

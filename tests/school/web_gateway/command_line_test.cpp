@@ -60,7 +60,7 @@ TEST(GatewayCommandLine, WrongCommandLinesAndFilesAreNamed)
         {{"--port", "0"}, "port: not a whole number from 1 to 65535: 0"},
         {{"--port", "84x"}, "port: not a whole number"},
         {{"--idle-minutes"}, "--idle-minutes needs a value"},
-        {{"--colour=blue"}, "unknown setting colour"},
+        {{"--colour=blue"}, "unknown option --colour"},
         {{"--database-sslmode", "maybe"}, "not a TLS mode"},
         {{"--insecure-http=perhaps"}, "not yes or no"},
         {{"stray"}, "takes no arguments but options: stray"},
@@ -121,6 +121,9 @@ TEST(GatewayProgram, AnswersHelpAndVersionAndRefusesToStartWithoutACertificate)
 
 class GatewayProcess : public GatewayTest {};
 
+// The program as a school runs it: its settings from a file, the class's
+// server reached over TLS, its certificate checked against the authority
+// the settings name.
 TEST_F(GatewayProcess, ServesFromItsSettingsFileAndStopsOnSigterm)
 {
     // A free port: taken, let go, then named in the file.
@@ -136,8 +139,9 @@ TEST_F(GatewayProcess, ServesFromItsSettingsFileAndStopsOnSigterm)
     }
     std::ofstream(folder.file("web.conf"))
         << "port = " << portTaken << "\ncertificate = " << gatewayCertificate().certificate
-        << "\nkey = " << gatewayCertificate().key << "\npage = " << pageFolder << "\ndatabase-host = 127.0.0.1\n"
-        << "database-port = " << cluster.port() << "\ndatabase-name = " << database << "\ndatabase-sslmode = disable\n";
+        << "\nkey = " << gatewayCertificate().key << "\npage = " << pageFolder << "\ndatabase-host = localhost\n"
+        << "database-port = " << cluster.port() << "\ndatabase-name = " << database
+        << "\ndatabase-sslmode = verify-full\ndatabase-root-certificate = " << cluster.certificateAuthority() << "\n";
     const std::string log = folder.file("web.log");
     std::vector<std::string> words = {PLIVOR_WEB, "--config", folder.file("web.conf")};
     std::vector<char*> argv;
@@ -160,6 +164,13 @@ TEST_F(GatewayProcess, ServesFromItsSettingsFileAndStopsOnSigterm)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(answer.status, 200) << answer.body;
         EXPECT_EQ(a.get("/").status, 200);
+        PgConnection administrator(cluster.superuser());
+        EXPECT_EQ(administrator
+                      .run("SELECT count(*) FROM pg_stat_ssl JOIN pg_stat_activity USING (pid) "
+                           "WHERE ssl AND usename = $1",
+                           {learner("a")})
+                      .integer(0, 0),
+                  1);
     }
 
     ::kill(child, SIGTERM);

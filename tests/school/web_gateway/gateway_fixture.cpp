@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gateway_fixture.h"
 
-#include "support/command_output.h"
+#include "support/web_certificate.h"
 
 #include <filesystem>
 
@@ -26,19 +26,10 @@ struct ProgramFolder {
 
 } // namespace
 
-const GatewayCertificate& gatewayCertificate()
+const WebCertificate& gatewayCertificate()
 {
     static const ProgramFolder folder;
-    static const GatewayCertificate made = [] {
-        GatewayCertificate files{(folder.path / "web.crt").string(), (folder.path / "web.key").string()};
-        const auto [output, status] = commandOutput(
-            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=localhost "
-            "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout "
-            + files.key + " -out " + files.certificate + " 2>&1");
-        if (status != 0)
-            throw std::runtime_error("openssl could not make the gateway's certificate: " + output);
-        return files;
-    }();
+    static const WebCertificate made = makeWebCertificate(folder.path.string());
     return made;
 }
 

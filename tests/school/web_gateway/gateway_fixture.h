@@ -2,6 +2,7 @@
 #pragma once
 
 #include "school/class/class_fixture.h"
+#include "support/web_certificate.h"
 #include "web_gateway/gateway_settings.h"
 #include "web_gateway/web_gateway.h"
 
@@ -14,13 +15,8 @@
 #include <thread>
 #include <vector>
 
-// The certificate every gateway of the test program presents, for
-// "localhost" and 127.0.0.1, made with openssl once; it is its own authority.
-struct GatewayCertificate {
-    std::string certificate;
-    std::string key;
-};
-const GatewayCertificate& gatewayCertificate();
+// The certificate every gateway of the test program presents, made once.
+const WebCertificate& gatewayCertificate();
 
 // What the gateway answered.
 struct Answer {
