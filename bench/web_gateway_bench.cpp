@@ -122,16 +122,15 @@ bool benchWebGateway(const std::string& folder)
     // go one after another, those of different learners side by side.
     bool sent = false;
     const double answerSeconds = secondsOf([&] {
-        sent = loggedIn && overConnections(port, certificate.certificate, kAnswersEach,
-                                           [&](httplib::SSLClient& client, int session, int round) {
-                                               const httplib::Headers headers = {
-                                                   {"Cookie", sessions[session].cookie},
-                                                   {"X-CSRF-Token", sessions[session].csrfToken}};
-                                               const httplib::Result answer = client.Post(
-                                                   "/api/answers", headers, answerBatch(session, round),
-                                                   "application/json");
-                                               return answer && answer->status == 200;
-                                           });
+        sent = loggedIn
+               && overConnections(port, certificate.certificate, kAnswersEach,
+                                  [&](httplib::SSLClient& client, int session, int round) {
+                                      const httplib::Headers headers = {{"Cookie", sessions[session].cookie},
+                                                                        {"X-CSRF-Token", sessions[session].csrfToken}};
+                                      const httplib::Result answer = client.Post(
+                                          "/api/answers", headers, answerBatch(session, round), "application/json");
+                                      return answer && answer->status == 200;
+                                  });
     });
     const int64_t stored = administrator.run("SELECT count(*) FROM plivor.answers").integer(0, 0);
     gateway.stop();

@@ -5,9 +5,9 @@
 #include "class/class_publishing.h"
 #include "class/entry_upload.h"
 #include "web_gateway/answer_batch.h"
+#include "web_gateway/content_types.h"
 #include "web_gateway/request_names.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -15,22 +15,6 @@ namespace {
 Reply bytesReply(std::string bytes, const char* contentType)
 {
     return {200, contentType, std::move(bytes), {}};
-}
-
-const char* voiceType(const std::string& voice)
-{
-    std::string extension = voice.substr(voice.find_last_of('.') + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == "ogg" || extension == "oga")
-        return "audio/ogg";
-    if (extension == "wav")
-        return "audio/wav";
-    if (extension == "mp3")
-        return "audio/mpeg";
-    if (extension == "flac")
-        return "audio/flac";
-    return "application/octet-stream";
 }
 
 // The server's refusal of a row as impossible: a rule of its table (23514)
@@ -64,7 +48,7 @@ Reply sendVoice(PgConnection& server, const std::string& file, const std::string
     if (!isPlainUtf8Name(file) || !isPlainVoiceName(voice))
         return errorReply(ApiError::BadName);
     std::optional<std::string> bytes = readPublishedVoice(server, file, voice);
-    return bytes ? bytesReply(std::move(*bytes), voiceType(voice)) : errorReply(ApiError::FileMissing);
+    return bytes ? bytesReply(std::move(*bytes), soundTypeOf(voice)) : errorReply(ApiError::FileMissing);
 }
 
 Reply storeAnswers(PgConnection& server, const std::string& body)

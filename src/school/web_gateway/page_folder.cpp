@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_folder.h"
 
-#include <algorithm>
+#include "web_gateway/content_types.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,34 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char* typeOf(const std::string& name)
-{
-    static const std::map<std::string, const char*> types = {
-        {"html", "text/html; charset=utf-8"},
-        {"js", "text/javascript; charset=utf-8"},
-        {"mjs", "text/javascript; charset=utf-8"},
-        {"css", "text/css; charset=utf-8"},
-        {"wasm", "application/wasm"},
-        {"json", "application/json"},
-        {"map", "application/json"},
-        {"webmanifest", "application/manifest+json"},
-        {"svg", "image/svg+xml"},
-        {"png", "image/png"},
-        {"ico", "image/x-icon"},
-        {"woff2", "font/woff2"},
-        {"txt", "text/plain; charset=utf-8"},
-        {"ogg", "audio/ogg"},
-        {"wav", "audio/wav"},
-        {"mp3", "audio/mpeg"},
-    };
-    const size_t dot = name.find_last_of('.');
-    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto found = types.find(extension);
-    return found == types.end() ? "application/octet-stream" : found->second;
-}
 
 bool isPlainSegment(const std::string& segment)
 {
@@ -113,5 +85,5 @@ Reply PageFolder::serve(const std::vector<std::string>& asked) const
     std::optional<std::string> content = readRegularFile(real);
     if (!content)
         return errorReply(ApiError::NotFound);
-    return {200, typeOf(segments.back()), std::move(*content), {{"Cache-Control", cachingOf(segments)}}};
+    return {200, contentTypeOf(segments.back()), std::move(*content), {{"Cache-Control", cachingOf(segments)}}};
 }

@@ -23,8 +23,12 @@ protected:
         first.japanese += "/unit1_001.ogg";
         Record second = numberedRecord(2);
         second.japanese += "/" + JapaneseVoice;
+        // A voice named like a page of the gateway's own.
+        writeBytes(folder.file("teacher/trick.html"), "<script>alert(1)</script>");
+        Record third = numberedRecord(3);
+        third.japanese += "/trick.html";
         writeBytes(folder.file("teacher/unit1.plv"),
-                   questionFile("\x91\xE6\x88\xEA\x89\xDB", {first, second, numberedRecord(3)})); // 第一課
+                   questionFile("\x91\xE6\x88\xEA\x89\xDB", {first, second, third})); // 第一課
         PgConnection teacher = asTeacher();
         publish(teacher, readForPublishing(folder.file("teacher/unit1.plv")));
         startGateway();
@@ -62,6 +66,7 @@ TEST_F(ClassFiles, AreServedByteForByteWithTheirVoices)
         {"/api/files/unit1.plv", "teacher/unit1.plv", "application/octet-stream"},
         {"/api/files/unit1.plv/voices/unit1_001.ogg", "teacher/unit1_001.ogg", "audio/ogg"},
         {"/api/files/unit1%2Eplv/voices/" + JapaneseVoiceInPath, "teacher/" + JapaneseVoice, "audio/wav"},
+        {"/api/files/unit1.plv/voices/trick.html", "teacher/trick.html", "application/octet-stream"},
     };
     for (const Case& test : cases) {
         const Answer answer = a.get(test.path);
