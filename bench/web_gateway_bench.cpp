@@ -133,6 +133,18 @@ bool benchWebGateway(const std::string& folder)
                                   });
     });
     const int64_t stored = administrator.run("SELECT count(*) FROM plivor.answers").integer(0, 0);
+
+    // One learner's answers one after another, each waited for: the gateway's own cost per answer.
+    std::vector<double> each;
+    overConnections(port, certificate.certificate, 1, [&](httplib::SSLClient& client, int session, int) {
+        if (session != 0)
+            return true;
+        const httplib::Headers headers = {{"Cookie", sessions[0].cookie}, {"X-CSRF-Token", sessions[0].csrfToken}};
+        for (int answer = kAnswersEach; answer < kAnswersEach + 200; ++answer)
+            each.push_back(
+                secondsOf([&] { client.Post("/api/answers", headers, answerBatch(0, answer), "application/json"); }));
+        return true;
+    });
     gateway.stop();
     serving.join();
 
@@ -140,6 +152,7 @@ bool benchWebGateway(const std::string& folder)
     reportValue("web: connections on the class's server, one per session", static_cast<double>(connections), "");
     reportValue("web: answers on the server", static_cast<double>(stored), "");
     reportValue("web: answers a second through the gateway", stored / answerSeconds, "");
+    reportValue("web: one answer, one after another (median)", milliseconds(median(each)), "ms");
     if (!loggedIn || !sent || stored != kSessions * kAnswersEach || connections != kSessions) {
         std::printf("web: not every learner got through (logged in %d, sent %d) MISSED\n", loggedIn, sent);
         return false;
