@@ -144,7 +144,7 @@ TEST_F(Answers, ARowThatCannotBeAnAnswerIsNamed)
         const Answer answer = a.post("/api/answers", test.batch.dump());
         EXPECT_EQ(answer.status, 422) << test.what << ": " << answer.body;
         EXPECT_EQ(answer.error(), "refused") << test.what;
-        EXPECT_EQ(answer.json().value("id", ""), Second) << test.what;
+        EXPECT_EQ(answer.text("id"), Second) << test.what;
     }
     EXPECT_EQ(rowsOf("answers", "a"), 0);
 
@@ -165,7 +165,7 @@ TEST_F(Answers, ARowTheServerRefusesIsNamedAndTheRestCanBeSent)
     const nlohmann::json rows = {answerRow(First, 1), answerRow(Second, 2, 5000), answerRow(Third, 3)};
     const Answer refused = a.post("/api/answers", nlohmann::json{{"answers", rows}}.dump());
     EXPECT_EQ(refused.status, 422) << refused.body;
-    EXPECT_EQ(refused.json().value("id", ""), Second);
+    EXPECT_EQ(refused.text("id"), Second);
 
     const Answer rest = a.post("/api/answers", nlohmann::json{{"answers", {rows[0], rows[2]}}}.dump());
     EXPECT_EQ(rest.status, 200) << rest.body;

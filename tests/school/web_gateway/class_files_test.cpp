@@ -83,8 +83,7 @@ TEST_F(ClassFiles, WhatWasNotHandedOutIsNotFound)
                              "/api/files/unit2.plv/voices/unit1_001.ogg"}) {
         const Answer answer = a.get(path);
         EXPECT_EQ(answer.status, 404) << path;
-        EXPECT_EQ(answer.json().value("message", ""), "このファイルは配られていません。先生に確かめてください。")
-            << path;
+        EXPECT_EQ(answer.message(), "このファイルは配られていません。先生に確かめてください。") << path;
     }
     PgConnection teacher = asTeacher();
     unpublish(teacher, "unit1.plv");

@@ -33,6 +33,13 @@ const WebCertificate& gatewayCertificate()
     return made;
 }
 
+std::string Answer::text(const char* name) const
+{
+    const nlohmann::json parsed = json();
+    return parsed.is_object() && parsed.contains(name) && parsed[name].is_string() ? parsed[name].get<std::string>()
+                                                                                   : std::string();
+}
+
 std::string Answer::header(const std::string& name) const
 {
     const auto found = headers.find(name);
@@ -106,10 +113,16 @@ GatewayTest::GatewayTest() : pageFolder(folder.file("page"))
 
 GatewayTest::~GatewayTest()
 {
-    if (gateway_) {
-        gateway_->stop();
-        serving_.join();
-    }
+    stopGateway();
+}
+
+void GatewayTest::stopGateway()
+{
+    if (!gateway_)
+        return;
+    gateway_->stop();
+    serving_.join();
+    gateway_.reset();
 }
 
 void GatewayTest::startGateway(const std::function<void(GatewaySettings&)>& adjust)

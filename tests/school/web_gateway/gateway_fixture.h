@@ -26,7 +26,10 @@ struct Answer {
 
     nlohmann::json json() const { return nlohmann::json::parse(body, nullptr, false); }
     std::string header(const std::string& name) const;
-    std::string error() const { return json().value("error", ""); }
+    // The error's code and message; empty for an answer that is no JSON object.
+    std::string error() const { return text("error"); }
+    std::string message() const { return text("message"); }
+    std::string text(const char* name) const;
 };
 
 // A learner's browser: one HTTPS connection that checks the gateway's
@@ -67,6 +70,8 @@ protected:
     Browser browser() const { return Browser(port); }
     // A's (or another learner's) browser, logged in.
     Browser loggedIn(const std::string& shortName);
+    // Stops the gateway once it has answered everything; its log is then whole.
+    void stopGateway();
     std::string logText() const;
     // The connections the server holds for a login, once they are as many
     // as expected (a connection closed ends on the server a moment later),

@@ -93,9 +93,9 @@ TEST_F(Login, RefusalsSayWhyInJapanese)
         const Answer answer = browser.send("/api/login", test.body, test.headers, test.contentType);
         EXPECT_EQ(answer.status, test.status) << test.what << ": " << answer.body;
         EXPECT_EQ(answer.error(), test.error) << test.what;
-        EXPECT_FALSE(answer.json().value("message", "").empty()) << test.what;
+        EXPECT_FALSE(answer.message().empty()) << test.what;
         if (!test.message.empty()) {
-            EXPECT_EQ(answer.json().value("message", ""), test.message) << test.what;
+            EXPECT_EQ(answer.message(), test.message) << test.what;
         }
         EXPECT_EQ(answer.header("Set-Cookie"), "") << test.what;
     }
@@ -123,8 +123,7 @@ TEST_F(Login, AStoppedServerIsSaidToBeUnreachable)
 
     EXPECT_EQ(login.status, 503) << login.body;
     EXPECT_EQ(login.error(), "server");
-    EXPECT_EQ(login.json().value("message", ""),
-              "クラスのサーバーに接続できません。しばらくしてからもう一度試してください。");
+    EXPECT_EQ(login.message(), "クラスのサーバーに接続できません。しばらくしてからもう一度試してください。");
     // The session's connection is lost with the server, and without the password it cannot come back.
     EXPECT_EQ(files.status, 503) << files.body;
     EXPECT_EQ(after.error(), "session");
@@ -134,17 +133,23 @@ TEST_F(Login, AStoppedServerIsSaidToBeUnreachable)
 TEST_F(Login, NeitherPasswordsNorTokensReachTheLog)
 {
     const std::string password = passwords.at(learner("a"));
-    Browser a = loggedIn("a");
-    a.get("/api/files");
-    a.post("/api/answers", R"({"answers": []})");
-    // A password typed into the login box is not logged either.
-    browser().logIn(password, "some-password-of-a");
-    browser().logIn(learner("b"), "wrong-password-of-b");
-    a.post("/api/logout", "");
+    std::vector<std::string> tokens;
+    {
+        Browser a = loggedIn("a");
+        tokens = {a.sessionToken, a.csrfToken};
+        a.get("/api/files");
+        a.post("/api/answers", R"({"answers": []})");
+        // A password typed into the login box is not logged either.
+        browser().logIn(password, "some-password-of-a");
+        browser().logIn(learner("b"), "wrong-password-of-b");
+        a.post("/api/logout", "");
+    }
+    stopGateway();
 
     const std::string log = logText();
-    for (const std::string& secret :
-         {password, std::string("some-password-of-a"), std::string("wrong-password-of-b"), a.sessionToken, a.csrfToken})
+    std::vector<std::string> secrets = {password, "some-password-of-a", "wrong-password-of-b"};
+    secrets.insert(secrets.end(), tokens.begin(), tokens.end());
+    for (const std::string& secret : secrets)
         EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
     EXPECT_NE(log.find(" POST /api/login 200 " + learner("a") + "\n"), std::string::npos) << log;
     EXPECT_NE(log.find(" GET /api/files 200 " + learner("a") + "\n"), std::string::npos) << log;

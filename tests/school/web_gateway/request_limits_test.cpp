@@ -13,13 +13,15 @@ TEST_F(GatewayTest, ChangesNeedTheSessionsOwnCsrfToken)
     startGateway();
     Browser a = loggedIn("a");
     Browser b = loggedIn("b");
+    std::string wrong = a.csrfToken;
+    wrong[0] = wrong[0] == 'x' ? 'y' : 'x';
     struct Case {
         const char* what;
         httplib::Headers headers;
     };
     const std::vector<Case> cases = {
         {"no token", {}},
-        {"a wrong token", {{"X-CSRF-Token", "x" + a.csrfToken.substr(1)}}},
+        {"a wrong token", {{"X-CSRF-Token", wrong}}},
         {"another session's token", {{"X-CSRF-Token", b.csrfToken}}},
         {"the session's cookie as the token", {{"X-CSRF-Token", a.sessionToken}}},
         {"the right token from another site's page",
@@ -119,8 +121,8 @@ TEST_F(GatewayTest, AnIdleSessionEndsWithItsConnection)
     Browser b = loggedIn("b");
     ASSERT_EQ(serverConnectionsOf(learner("a"), 1), 1);
     // b keeps its session going; a leaves it alone.
-    for (int i = 0; i < 6; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    for (int i = 0; i < 15; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_EQ(b.get("/api/session").status, 200) << i;
     }
     EXPECT_EQ(serverConnectionsOf(learner("a"), 0), 0);
