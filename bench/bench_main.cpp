@@ -14,6 +14,7 @@
 #include "startup_bench.h"
 #include "support/learner_machine.h"
 #include "toolkit/look.h"
+#include "web_gateway_bench.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         ok &= benchAuthoring(folder, PLIVOR_SAMPLE_FILE);
         ok &= benchClass(folder, std::filesystem::read_symlink("/proc/self/exe").string());
     }
+    ok &= benchWebGateway(folder);
 
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;

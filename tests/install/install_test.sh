@@ -6,7 +6,8 @@
 #                 PREFIX/lib/plivor/modules; the program itself links none of
 #                 the libraries they bring, nor SQLite, which the history loads
 #   command-line  --help, --version, an unknown option, two files; plivor-check's
-#                 --help, --version, an unknown option, no file
+#                 --help, --version, an unknown option, no file; plivor-web's
+#                 --help, --version, an unknown setting, no certificate
 #   open-file     the installed program started with the installed sample:
 #                 the file's title in its caption, its sound module loaded
 #                 from PREFIX/lib/plivor/modules, working folder beside the file
@@ -18,6 +19,7 @@
 #   desktop       desktop-file-validate and appstreamcli on the installed files;
 #                 the manual pages (compressed), plivor-check's naming its voice
 #                 checks; the licence and the changelog beside the documentation
+#                 and plivor-web's service unit checked by systemd-analyze
 #   mime          *.plv maps to our type in a temporary XDG data folder
 #   convert       plivor-convert without a display: its help, the sample list
 #                 imported, then printed as a worksheet and exported for
@@ -142,6 +144,11 @@ command-line)
     expect_run -c 0 '^plivor-check 2\.3$' '' --version
     expect_run -c 2 '' "^plivor-check: Unknown option 'bogus'\." --bogus "$sample"
     expect_run -c 2 '' '^plivor-check: no question file named'
+    program="$prefix/bin/plivor-web"
+    expect_run 0 '^Usage: plivor-web \[--config FILE\]' '' --help
+    expect_run 0 '^plivor-web 2\.3$' '' --version
+    expect_run 2 '' '^plivor-web: unknown option --bogus$' --bogus=1
+    expect_run 1 '' '^plivor-web: no certificate and key' --database-name class
     ;;
 open-file)
     start_x_server
@@ -187,14 +194,19 @@ desktop)
         [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/plivor.png" ] || fail "no ${size}px icon"
     done
     [ -s "$prefix/share/icons/hicolor/scalable/apps/plivor.svg" ] || fail "no scalable icon"
-    for page in plivor plivor-check plivor-convert plivor-class; do
+    for page in plivor plivor-check plivor-convert plivor-class plivor-web; do
         gzip -t "$prefix/share/man/man1/$page.1.gz" || fail "no compressed manual page $page(1)"
     done
     zgrep -qF '音声 \fIname\fR: \fIreason' "$prefix/share/man/man1/plivor-check.1.gz" \
         || fail "plivor-check(1) does not name the voice checks"
+    if command -v systemd-analyze >/dev/null; then
+        sed "s#/usr/bin/plivor-web#$prefix/bin/plivor-web#" "$prefix/lib/systemd/system/plivor-web.service" \
+            >"$scratch/plivor-web.service"
+        systemd-analyze verify --man=no "$scratch/plivor-web.service" || fail "plivor-web.service"
+    fi
     grep -q '^License: GPL-3.0+$' "$prefix/share/doc/plivor/copyright" || fail "no licence in the copyright file"
     zcat "$prefix/share/doc/plivor/changelog.gz" | head -n 1 | grep -q '^plivor (2\.3) ' || fail "changelog"
-    echo "ok: desktop entry, metadata, icons, manual pages, licence and changelog"
+    echo "ok: desktop entry, metadata, icons, manual pages, licence, changelog and the gateway's service"
     ;;
 mime)
     mkdir -p "$scratch/data/mime/packages"

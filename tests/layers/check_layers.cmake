@@ -21,6 +21,7 @@ set(rules
   "authoring|data|iconv"
   "class|data history|libpq"
   "class_tool|class|"
+  "web_gateway|class history data|httplib openssl json"
   "toolkit|data|qt sdl"
   "speech|data toolkit/platform.h|espeak sndfile"
   "about|data drill toolkit|qt"
@@ -46,7 +47,10 @@ set(library_sndfile "^sndfile\\.h$")
 set(library_iconv "^iconv\\.h$")
 set(library_simd "intrin\\.h$")
 set(library_emscripten "^emscripten")
-set(libraries qt sdl sqlite libpq espeak sndfile iconv simd emscripten)
+set(library_httplib "^httplib\\.h$")
+set(library_openssl "^openssl/")
+set(library_json "^nlohmann/")
+set(libraries qt sdl sqlite libpq espeak sndfile iconv simd emscripten httplib openssl json)
 
 # The library an angle-bracket header belongs to; empty for a standard or POSIX header.
 function(library_of header result)

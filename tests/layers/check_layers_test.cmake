@@ -22,6 +22,9 @@ set(cases
   "fails|school/class/probe.cpp|#include \"drill/drill.h\""
   "fails|school/class/probe.cpp|#include \"toolkit/platform.h\""
   "fails|school/class/probe.cpp|#include <QString>"
+  "fails|school/web_gateway/probe.cpp|#include \"toolkit/platform.h\""
+  "fails|school/web_gateway/probe.cpp|#include <libpq-fe.h>"
+  "fails|school/class/probe.cpp|#include <httplib.h>"
   "fails|desktop/main/probe.cpp|#include \"../app/plivor_app.h\""
   "fails|desktop/main/probe.cpp|#include \"./../../desktop/results/form2.h\""
   "fails|desktop/main/probe.cpp|#include \"editing/editing.h\""
@@ -44,6 +47,8 @@ set(cases
   "passes|desktop/main/probe.cpp|#include \"../main/form1.h\""
   "passes|desktop/app/probe.cpp|#include \"main/form1.h\""
   "passes|school/class/probe.cpp|#include <libpq-fe.h>"
+  "passes|school/web_gateway/probe.cpp|#include \"class/entry_upload.h\""
+  "passes|school/web_gateway/probe.cpp|#include <httplib.h>"
   "passes|core/data/probe.cpp|#include <emmintrin.h>"
 )
 

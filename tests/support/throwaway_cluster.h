@@ -20,6 +20,7 @@
 // test's own.
 class ThrowawayCluster {
 public:
+    // maxConnections: the server's max_connections.
     explicit ThrowawayCluster(int maxConnections = 120);
     ~ThrowawayCluster();
     ThrowawayCluster(const ThrowawayCluster&) = delete;

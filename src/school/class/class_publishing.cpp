@@ -191,3 +191,16 @@ std::string fetchPublished(PgConnection& server, const std::string& name, const 
     writeFile(path, bytesOf(file.text(0, 0)));
     return path;
 }
+
+std::optional<std::string> readPublished(PgConnection& server, const std::string& name)
+{
+    const PgResult file = server.run("SELECT content FROM plivor.published_files WHERE name = $1", {name});
+    return file.rows() ? std::optional(bytesOf(file.text(0, 0))) : std::nullopt;
+}
+
+std::optional<std::string> readPublishedVoice(PgConnection& server, const std::string& file, const std::string& voice)
+{
+    const PgResult found = server.run(
+        "SELECT content FROM plivor.published_voices WHERE file = $1 AND name = $2::bytea", {file, byteaText(voice)});
+    return found.rows() ? std::optional(bytesOf(found.text(0, 0))) : std::nullopt;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,12 @@ std::vector<PublishedFile> publishedFiles(PgConnection& server);
 // that are not plain file names are refused (ClassError) before anything is
 // written, whatever the server holds.
 std::string fetchPublished(PgConnection& server, const std::string& name, const std::string& folder);
+
+// A published file's bytes as handed out, or nothing when none of that name is.
+std::optional<std::string> readPublished(PgConnection& server, const std::string& name);
+// The bytes of one voice of a published file (its name as the records write
+// it), or nothing when the file has no voice of that name.
+std::optional<std::string> readPublishedVoice(PgConnection& server, const std::string& file, const std::string& voice);
 
 // Whether a name is a plain file name: not empty, no "/", no control
 // character and no mark that turns the text's direction, not "." or "..", at
