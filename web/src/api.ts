@@ -126,6 +126,12 @@ export function fileUrl(name: string): string {
   return `api/files/${encodeURIComponent(name)}`;
 }
 
-export function voiceUrl(fileName: string, voice: string): string {
-  return `${fileUrl(fileName)}/voices/${encodeURIComponent(voice)}`;
+// A voice by its name as the record writes it: code page 932 bytes, each
+// percent-encoded, since the gateway names voices by their bytes.
+export function voiceUrl(fileName: string, voiceBytes: string): string {
+  const encoded = Array.from(voiceBytes, (c) => {
+    const byte = c.charCodeAt(0) & 0xff;
+    return /[A-Za-z0-9._~-]/.test(c) && byte < 0x80 ? c : `%${byte.toString(16).toUpperCase().padStart(2, "0")}`;
+  }).join("");
+  return `${fileUrl(fileName)}/voices/${encoded}`;
 }

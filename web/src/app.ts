@@ -2,7 +2,7 @@
 // The page: the class's login, the files handed out, the drill on the core,
 // and the outbox that takes every answer and drill end to the class's server.
 import { ApiError, fileUrl, Gateway, type HandedOutFile, OfflineError, type Session, voiceUrl } from "./api";
-import { base64Of, decodeBytes } from "./bytes";
+import { base64Of } from "./bytes";
 import type { Core, CoreEvent, CoreHost } from "./core";
 import { h } from "./dom";
 import { DrillView } from "./drill_view";
@@ -24,7 +24,7 @@ export class App {
   private sender!: Sender;
   private core!: Core;
   private questionFile = "";
-  private readonly openedFiles = new Map<string, Uint8Array>();
+  private readonly openedFiles = new Set<string>();
   private posedAt = performance.now();
   private readonly sendingLine = h("span", { class: "sending", id: "sending", role: "status", "aria-live": "polite" });
   private readonly learnerLine = h("span", { class: "learner", id: "learner" });
@@ -45,10 +45,8 @@ export class App {
 
   private keepForOffline(): void {
     void fetch("api/files", { credentials: "same-origin" }).catch(() => {});
-    for (const [name, bytes] of this.openedFiles) {
-      void fetch(fileUrl(name), { credentials: "same-origin" }).catch(() => {});
-      this.keepVoicesForOffline(name, bytes);
-    }
+    for (const name of this.openedFiles) void fetch(fileUrl(name), { credentials: "same-origin" }).catch(() => {});
+    if (this.questionFile) this.keepVoicesForOffline(this.questionFile);
   }
 
   // Back online after a start without the network: the session, when the
@@ -66,7 +64,7 @@ export class App {
     this.core = await loadCore({
       draw: () => crypto.getRandomValues(new Uint32Array(1))[0] >>> 1,
       playCue: (name: string) => this.sound.playCue(name),
-      playVoice: (path: string) => this.sound.playVoice(this.questionFile, path),
+      playVoice: (_path: string, name: string) => this.sound.playVoice(this.questionFile, name),
     });
     this.core.setClock(...clockNow());
     setInterval(() => this.core.setClock(...clockNow()), 1000);
@@ -148,8 +146,8 @@ export class App {
       this.filesView.say(error instanceof Error ? error.message : String(error));
       return;
     }
-    this.openedFiles.set(file.name, bytes);
-    this.keepVoicesForOffline(file.name, bytes);
+    this.openedFiles.add(file.name);
+    this.keepVoicesForOffline(file.name);
     this.root.replaceChildren(this.drillView.element);
     this.drillView.fileOpened();
     this.takeEvents();
@@ -202,13 +200,9 @@ export class App {
   }
 
   // The voices the file names, fetched once so that they play offline too.
-  private keepVoicesForOffline(fileName: string, bytes: Uint8Array): void {
-    const lines = decodeBytes(bytes).split(/\r\n|\r|\n/);
-    for (let first = 1; first < lines.length; first += 11) {
-      const slash = lines[first].lastIndexOf("/");
-      if (slash >= 0 && slash + 1 < lines[first].length)
-        void fetch(voiceUrl(fileName, lines[first].slice(slash + 1)), { credentials: "same-origin" }).catch(() => {});
-    }
+  private keepVoicesForOffline(fileName: string): void {
+    for (const name of this.core.voiceNames())
+      void fetch(voiceUrl(fileName, name), { credentials: "same-origin" }).catch(() => {});
   }
 
   private showSending(state: SendingState): void {

@@ -6,11 +6,12 @@
 import { decode } from "./bytes";
 
 // What the drill asks of the page: a pseudo-random number below 2^31, a cue
-// started (the drill does not wait for it), a voice started.
+// started (the drill does not wait for it), a voice started (its path as the
+// drill resolves it, and its name as the record writes it, a byte string).
 export interface CoreHost {
   draw(): number;
   playCue(fileName: string): void;
-  playVoice(path: string): void;
+  playVoice(path: string, name: string): void;
 }
 
 export interface Button {
@@ -129,6 +130,8 @@ export class Core {
   screen(): Screen { return this.reply("plivor_screen") as Screen; }
   results(fromLine: number): Results { return this.reply("plivor_results", ["number"], [fromLine]) as Results; }
   takeEvents(): CoreEvent[] { return this.reply("plivor_take_events") as CoreEvent[]; }
+  // The voices the records of the list drilled name, as byte strings.
+  voiceNames(): string[] { return this.reply("plivor_voice_names") as string[]; }
 
   private act(name: string, types: string[] = [], values: unknown[] = []): void {
     if (this.module.ccall(name, "number", types, values) === 1) return;

@@ -3,6 +3,7 @@
 // on (a page may not wait); a voice that cannot be played is said once in
 // the page's message line, as the program's error box says it.
 import { voiceUrl } from "./api";
+import { decode } from "./bytes";
 
 export class Sound {
   private voice: HTMLAudioElement | null = null;
@@ -16,14 +17,13 @@ export class Sound {
     });
   }
 
-  // path: the voice as the core names it, beside the question file.
-  playVoice(questionFile: string, path: string): void {
-    const name = path.slice(path.lastIndexOf("/") + 1);
+  // name: the voice as the record writes it (code page 932 bytes).
+  playVoice(questionFile: string, name: string): void {
     this.voice?.pause();
     const voice = new Audio(voiceUrl(questionFile, name));
     this.voice = voice;
     voice.play().catch((error: DOMException) => {
-      if (error.name !== "NotAllowedError") this.onVoiceTrouble(`音声ファイル ${name} を再生できません。`);
+      if (error.name !== "NotAllowedError") this.onVoiceTrouble(`音声ファイル ${decode(name)} を再生できません。`);
     });
   }
 }

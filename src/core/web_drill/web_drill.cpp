@@ -4,9 +4,11 @@
 #include "byte_json.h"
 #include "data/line_list.h"
 #include "data/program_error.h"
+#include "data/question_file.h"
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -126,6 +128,20 @@ std::string WebDrill::resultsJson(int fromLine) const
     json.key("retryOffered").boolean(results_.retryOffered());
     json.key("wrongAnswers").number(results_.holdsWrongAnswer() ? (results_.wrongAnswers().count() - 1) / 11 : 0);
     json.endObject();
+    return json.text();
+}
+
+std::string WebDrill::voiceNamesJson() const
+{
+    const LineList& lines = drill_.questionList();
+    std::set<std::string> names;
+    for (int first = 1; first + question::RecordLines <= lines.count(); first += question::RecordLines) {
+        const question::JapaneseCut cut = question::cutJapanese(lines.get(first + question::Japanese));
+        if (cut.voiceFile != cut.japaneseText)
+            names.insert(cut.voiceFile);
+    }
+    ByteJson json;
+    json.byteList({names.begin(), names.end()});
     return json.text();
 }
 

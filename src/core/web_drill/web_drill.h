@@ -35,6 +35,9 @@ public:
     // revision (raised when it was replaced rather than added to), whether
     // the retry is offered and how many wrong answers are listed.
     std::string resultsJson(int fromLine) const;
+    // The voice files the records of the list drilled name, each once: their
+    // names as the records write them.
+    std::string voiceNamesJson() const;
     // What happened since the last call, in order: questions posed, answers
     // judged (with everything the class's server keeps of them) and drill
     // ends. Taken once.

@@ -22,25 +22,39 @@ namespace {
 // clang-format off
 EM_JS(int, plivor_host_draw, (), { return Module.plivorHost.draw(); });
 EM_JS(void, plivor_host_play_cue, (const char* name), { Module.plivorHost.playCue(UTF8ToString(name)); });
-EM_JS(void, plivor_host_play_voice, (const char* path), { Module.plivorHost.playVoice(UTF8ToString(path)); });
+EM_JS(void, plivor_host_play_voice, (const char* path, const char* name, int length), {
+    Module.plivorHost.playVoice(UTF8ToString(path), String.fromCharCode.apply(null, HEAPU8.subarray(name, name + length)));
+});
 // clang-format on
 
 // The page's generator and sound: a cue is started and the drill goes on at
 // once, since a page may not block; a voice that cannot be played is the
-// page's to report.
+// page's to report. The page fetches a voice by the name the record writes,
+// whose code page 932 bytes go along with its path.
 class PageDevices : public DrillDevices {
 public:
+    explicit PageDevices(const Drill& drill) : drill_(drill) {}
     int32_t draw() override { return plivor_host_draw(); }
     void playCue(const std::string& fileName) override { plivor_host_play_cue(fileName.c_str()); }
-    void playVoice(const std::string& path) override { plivor_host_play_voice(path.c_str()); }
+    void playVoice(const std::string& path) override
+    {
+        const std::string& name = drill_.voiceFile();
+        plivor_host_play_voice(path.c_str(), name.data(), static_cast<int>(name.size()));
+    }
+
+private:
+    const Drill& drill_;
 };
 
 // Where the page's question files and "dame.txt" lie, in its own memory.
 constexpr const char* Folder = "/drill";
 
 struct Page {
-    PageDevices devices;
+    Page() : devices(drill.drill()) {}
+    // The drill is made first and told of its devices by reference; it
+    // calls them only once an action runs.
     WebDrill drill{devices, Folder};
+    PageDevices devices;
     std::string error;
     std::string reply;
 };
@@ -152,6 +166,10 @@ EMSCRIPTEN_KEEPALIVE const char* plivor_screen()
 EMSCRIPTEN_KEEPALIVE const char* plivor_results(int fromLine)
 {
     return reply(page().drill.resultsJson(fromLine));
+}
+EMSCRIPTEN_KEEPALIVE const char* plivor_voice_names()
+{
+    return reply(page().drill.voiceNamesJson());
 }
 EMSCRIPTEN_KEEPALIVE const char* plivor_take_events()
 {
