@@ -44,6 +44,7 @@ set(cases
   "passes|desktop/main/probe.cpp|#include \"../main/form1.h\""
   "passes|desktop/app/probe.cpp|#include \"main/form1.h\""
   "passes|school/class/probe.cpp|#include <libpq-fe.h>"
+  "passes|school/class_tool/probe.cpp|#include \"data/command_arguments.h\""
   "passes|core/data/probe.cpp|#include <emmintrin.h>"
 )
 

@@ -146,6 +146,9 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
         {{"init", "-d"}, "-d needs a value"},
         {{"--sslmode", "sometimes", "init"}, "not an sslmode: sometimes"},
         {{"--", "--help"}, "unknown command --help"},
+        {{"--help=me"}, "--help takes no value"},
+        {{"--port=65536", "init"}, "not a port: 65536"},
+        {{"-p", "0", "init"}, "not a port: 0"},
     };
     for (const Case& c : cases) {
         const ToolRun wrong = run(c.arguments);
@@ -153,9 +156,12 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
         EXPECT_EQ(wrong.err,
                   std::string("plivor-class: ") + c.saying + "\nTry 'plivor-class --help' for more information.\n");
     }
-    const ToolRun help = run({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: plivor-class [CONNECTION] COMMAND [ARGUMENTS]\n")) << help.out;
+    for (const std::vector<std::string>& asking :
+         {std::vector<std::string>{"--help"}, {"enrol", "--bogus", "--help"}}) {
+        const ToolRun help = run(asking);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with("Usage: plivor-class [CONNECTION] COMMAND [ARGUMENTS]\n")) << help.out;
+    }
 }
 
 TEST_F(ClassTool, TheTeacherHandsOutAndWithdrawsAFileALearnerCannot)
