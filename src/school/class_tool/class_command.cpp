@@ -56,6 +56,7 @@ and libpq's defaults):
                          with a warning, since a password may then reach an
                          impostor. A socket folder needs no TLS.
   --                     what follows is not an option (a name starting with -)
+A value may also follow its option after "=": --port=5433.
 
   --help                 show this help and exit
   --version              show the version and exit

@@ -11,6 +11,7 @@ PLIVOR: lists the records of question files that no answer can match, and voices
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  --             End of the options: what follows is a FILE.
 
 Arguments:
   FILE...        question files (.plv) to check

@@ -38,6 +38,8 @@ constexpr const char* kHelp = R"(
   --seed 数             import: 毎回同じように語句を並べ替える
   -h, --help            この説明を表示して終わる
   -v, --version         版を表示して終わる
+  --                    これより後ろはオプションではない (- で始まるファイル名)
+値は「--title 題名」とも「--title=題名」とも書けます。
 
 取り込めない行・書き出せない問題は「ファイル:行: 理由」の形で標準エラーに出します。
 終了状態: 0 すべて書き出した / 1 書き出したが取り込めない行・問題があった /
@@ -70,6 +72,8 @@ Options:
   --seed N           import: shuffle the pieces the same way every time
   -h, --help         show this help and exit
   -v, --version      show the version and exit
+  --                 what follows is no option (a file whose name starts with -)
+A value may also follow its option after "=": --title=TEXT.
 
 Every refused line or record is reported on standard error as FILE:LINE: reason
 (in Japanese). Exit status: 0 all done; 1 written, but some lines or records
