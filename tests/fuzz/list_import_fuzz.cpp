@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     int lastLine = 0;
-    for (const authoring::ListRow& row : authoring::splitRows(text.text)) {
+    for (const csv::Row& row : authoring::splitRows(text.text)) {
         if (row.line <= lastLine || row.lastLine < row.line || row.fields.empty())
             std::abort();
         lastLine = row.lastLine;

@@ -20,7 +20,7 @@ set(rules
   "web_drill|data drill|emscripten"
   "authoring|data|iconv"
   "class|data history|libpq"
-  "class_tool|class|"
+  "class_tool|class data|"
   "web_gateway|class history data|httplib openssl json"
   "toolkit|data|qt sdl"
   "speech|data toolkit/platform.h|espeak sndfile"

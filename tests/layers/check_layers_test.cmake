@@ -49,6 +49,7 @@ set(cases
   "passes|school/class/probe.cpp|#include <libpq-fe.h>"
   "passes|school/web_gateway/probe.cpp|#include \"class/entry_upload.h\""
   "passes|school/web_gateway/probe.cpp|#include <httplib.h>"
+  "passes|school/class_tool/probe.cpp|#include \"data/command_arguments.h\""
   "passes|core/data/probe.cpp|#include <emmintrin.h>"
 )
 

@@ -93,14 +93,16 @@ void refuseUnanswerable(const RecordFields& record)
 
 // The record of one row; throws a ToolkitError with the reason for a row that
 // gives none.
-void importRow(const ListRow& row, ListEncoding encoding, const std::function<int32_t()>& draw, ImportedLine& line)
+void importRow(const csv::Row& row, ListEncoding encoding, const std::function<int32_t()>& draw, ImportedLine& line)
 {
     if (row.lastLine > row.line)
         throw ToolkitError(
             "引用符 (\") で囲んだ欄が " + std::to_string(row.line) + "〜" + std::to_string(row.lastLine)
             + " 行目にまたがっています (欄の中では改行できません)。引用符の閉じ忘れがないか確かめてください");
-    if (!row.fault.empty())
-        throw ToolkitError(row.fault);
+    if (row.fault == csv::Fault::QuoteNeverClosed)
+        throw ToolkitError("引用符 (\") が閉じていません");
+    if (row.fault == csv::Fault::TextAfterClosingQuote)
+        throw ToolkitError("引用符 (\") で囲んだ欄の後ろに文字があります");
     std::vector<std::string> fields = row.fields;
     while (!fields.empty() && isBlank(fields.back()))
         fields.pop_back();
@@ -143,8 +145,8 @@ ImportedList importList(std::string_view bytes, const std::function<int32_t()>& 
     const ListText text = readListText(bytes);
     ImportedList list;
     list.encoding = text.encoding;
-    for (const ListRow& row : splitRows(text.text)) {
-        if (row.fault.empty() && std::all_of(row.fields.begin(), row.fields.end(), isBlank))
+    for (const csv::Row& row : splitRows(text.text)) {
+        if (row.fault == csv::Fault::None && std::all_of(row.fields.begin(), row.fields.end(), isBlank))
             continue;
         ImportedLine line;
         line.line = row.line;

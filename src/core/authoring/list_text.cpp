@@ -3,6 +3,7 @@
 
 #include "data/cp932.h"
 #include "data/program_error.h"
+#include "data/utf8_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,48 +12,13 @@
 namespace authoring {
 namespace {
 
+// A NUL byte refuses the whole list and a control character its field, each
+// with its own reason, before UTF-8 is judged: there a NUL is a character.
+constexpr utf8::Nul NulInList = utf8::Nul::Allowed;
+
 bool startsWith(std::string_view bytes, std::string_view prefix)
 {
     return bytes.substr(0, prefix.size()) == prefix;
-}
-
-// Length of the well-formed UTF-8 sequence at text[at], or 0 when it is not one
-// (overlong forms, surrogates and code points past U+10FFFF included).
-size_t utf8SequenceAt(std::string_view text, size_t at)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const auto continuation = [&](size_t i) { return at + i < text.size() && (byte(i) & 0xC0) == 0x80; };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continuation(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(1) || !continuation(2))
-            return 0;
-        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))
-            return 0;
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(1) || !continuation(2) || !continuation(3))
-            return 0;
-        if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
-            return 0;
-        return 4;
-    }
-    return 0;
-}
-
-bool isUtf8(std::string_view text)
-{
-    for (size_t at = 0; at < text.size();) {
-        const size_t length = utf8SequenceAt(text, at);
-        if (length == 0)
-            return false;
-        at += length;
-    }
-    return true;
 }
 
 // UTF-8 when the text is, or when its well-formed multi-byte characters
@@ -63,7 +29,7 @@ bool readsAsUtf8(std::string_view text)
 {
     size_t multiByte = 0, invalid = 0;
     for (size_t at = 0; at < text.size();) {
-        const size_t length = utf8SequenceAt(text, at);
+        const size_t length = utf8::sequenceLength(text, at, NulInList);
         if (length == 0) {
             ++invalid;
             ++at;
@@ -93,28 +59,6 @@ std::string utf16ToUtf8(std::string_view bytes, const char* encoding)
     return out;
 }
 
-unsigned long codePoint(std::string_view utf8Char)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8Char.data());
-    switch (utf8Char.size()) {
-    case 1:
-        return p[0];
-    case 2:
-        return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-    case 3:
-        return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-    default:
-        return ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
-    }
-}
-
-std::string described(std::string_view utf8Char)
-{
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "U+%04lX", codePoint(utf8Char));
-    return "「" + std::string(utf8Char) + "」(" + hex + ")";
-}
-
 // A control character in the field (a tab inside a CSV field, a line break
 // inside quotes, ...): a record's line cannot hold it.
 void refuseControlCharacters(std::string_view field)
@@ -132,15 +76,15 @@ void refuseControlCharacters(std::string_view field)
 
 // The first character that code page 932 cannot hold, named; the field as a
 // whole failed to convert.
-[[noreturn]] void refuseMissingCharacter(std::string_view utf8)
+[[noreturn]] void refuseMissingCharacter(std::string_view text)
 {
-    for (size_t at = 0; at < utf8.size();) {
-        const size_t length = utf8SequenceAt(utf8, at);
-        const std::string_view character = utf8.substr(at, length);
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = utf8::sequenceLength(text, at, NulInList);
+        const std::string_view character = text.substr(at, length);
         try {
             cp932::fromUtf8(character);
         } catch (const ToolkitError&) {
-            throw ToolkitError("文字 " + described(character) + " はコードページ 932 (Shift-JIS) にありません");
+            throw ToolkitError("文字 " + utf8::named(character) + " はコードページ 932 (Shift-JIS) にありません");
         }
         at += length;
     }
@@ -182,7 +126,7 @@ std::string fieldToCp932(std::string_view field, ListEncoding encoding)
             throw ToolkitError("UTF-8 としてもコードページ 932 (Shift-JIS) としても読めないバイトがあります");
         return std::string(field);
     }
-    if (!isUtf8(field))
+    if (!utf8::isValid(field, NulInList))
         throw ToolkitError("UTF-8 として読めないバイトがあります");
     try {
         return cp932::fromUtf8(field);

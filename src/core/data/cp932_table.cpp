@@ -2,6 +2,7 @@
 #include "cp932_table.h"
 
 #include "cp932.h"
+#include "utf8_text.h"
 
 #include <array>
 #include <utility>
@@ -58,42 +59,6 @@ char32_t singleByte(unsigned char byte)
     return 0;
 }
 
-void appendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The character at the start of valid UTF-8 and its length; length 0 when
-// the bytes there are not UTF-8.
-std::pair<char32_t, size_t> readUtf8(std::string_view text)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || length > text.size() || !cp932::looksLikeUtf8(text.substr(0, length)))
-        return {0, 0};
-    char32_t c = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i)
-        c = (c << 6) | (byte(i) & 0x3Fu);
-    return {c, length};
-}
-
 } // namespace
 
 Cp932Table::Cp932Table(const DoubleByteDecoder& decode) : doubleBytes_(LeadCount * TrailCount, 0)
@@ -139,18 +104,18 @@ size_t Cp932Table::toUtf8(std::string_view bytes, std::string& out) const
         }
         if (c == 0 && !(length == 1 && lead == 0))
             return at;
-        appendUtf8(c, out);
+        utf8::append(c, out);
         at += length;
     }
     return at;
 }
 
-size_t Cp932Table::fromUtf8(std::string_view utf8, std::string& out) const
+size_t Cp932Table::fromUtf8(std::string_view text, std::string& out) const
 {
     size_t at = 0;
-    while (at < utf8.size()) {
-        const auto [c, length] = readUtf8(utf8.substr(at));
-        const auto code = length ? codes_.find(c) : codes_.end();
+    while (at < text.size()) {
+        const size_t length = utf8::sequenceLength(text, at, utf8::Nul::Allowed);
+        const auto code = length ? codes_.find(utf8::codePoint(text.substr(at, length))) : codes_.end();
         if (code == codes_.end())
             return at;
         if (code->second > 0xFF)

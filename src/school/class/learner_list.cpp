@@ -3,6 +3,7 @@
 
 #include "class/class_error.h"
 #include "class/server_text.h"
+#include "data/csv_rows.h"
 
 #include <algorithm>
 #include <set>
@@ -26,50 +27,6 @@ std::string lowered(std::string text)
 }
 
 } // namespace
-
-std::vector<std::vector<std::string>> parseCsv(std::string_view text)
-{
-    std::vector<std::vector<std::string>> lines;
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    bool lineHasContent = false;
-    const auto endLine = [&] {
-        fields.push_back(std::move(field));
-        field.clear();
-        lines.push_back(std::move(fields));
-        fields.clear();
-        lineHasContent = false;
-    };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        lineHasContent = true;
-        if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\n') {
-            endLine();
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    if (lineHasContent || !field.empty() || !fields.empty())
-        endLine();
-    return lines;
-}
 
 std::string loginNameProblem(std::string_view name)
 {
@@ -101,13 +58,22 @@ std::vector<Learner> readLearnerList(std::string_view text)
     std::vector<Learner> learners;
     std::set<std::string> seen;
     bool firstLine = true;
-    int lineNumber = 0;
-    for (std::vector<std::string>& fields : parseCsv(text)) {
-        ++lineNumber;
-        const auto fail = [lineNumber](const std::string& why) {
-            throw ClassError(ClassError::Kind::Setup, "line " + std::to_string(lineNumber) + ": " + why);
+    for (csv::Row& row : csv::readRows(text)) {
+        const auto fail = [&row](const std::string& why) {
+            throw ClassError(ClassError::Kind::Setup, "line " + std::to_string(row.line) + ": " + why);
         };
-        if (isBlank(fields) || fields[0].starts_with("#"))
+        // A quote closed lines later would have taken the learners of those lines in.
+        if (row.lastLine > row.line)
+            fail("a quoted field runs on to line " + std::to_string(row.lastLine)
+                 + " (a name holds no line break); is a closing quote missing?");
+        std::vector<std::string>& fields = row.fields;
+        if (fields[0].starts_with("#"))
+            continue;
+        if (row.fault == csv::Fault::QuoteNeverClosed)
+            fail("a quote (\") is never closed");
+        if (row.fault == csv::Fault::TextAfterClosingQuote)
+            fail("text follows a closing quote (\")");
+        if (isBlank(fields))
             continue;
         const bool header = firstLine && lowered(fields[0]) == "login";
         firstLine = false;

@@ -5,6 +5,7 @@
 #include "class/class_error.h"
 #include "class/class_publishing.h"
 #include "class/pg_connection.h"
+#include "data/command_arguments.h"
 
 #include <algorithm>
 #include <fstream>
@@ -55,6 +56,7 @@ and libpq's defaults):
                          with a warning, since a password may then reach an
                          impostor. A socket folder needs no TLS.
   --                     what follows is not an option (a name starting with -)
+A value may also follow its option after "=": --port=5433.
 
   --help                 show this help and exit
   --version              show the version and exit
@@ -67,69 +69,41 @@ existing file is never overwritten) and only their owner may read them.
 Exit status: 0 done, 1 refused by the server or a file, 2 a wrong command line.
 )";
 
-// The options that take a value, and where the value goes.
-std::string* optionValue(ClassCommand& command, std::string& portText, const std::string& name)
-{
-    const std::map<std::string, std::string*> options = {
-        {"-h", &command.connection.host},
-        {"--host", &command.connection.host},
-        {"-p", &portText},
-        {"--port", &portText},
-        {"-d", &command.connection.database},
-        {"--dbname", &command.connection.database},
-        {"-U", &command.connection.user},
-        {"--username", &command.connection.user},
-        {"--sslmode", &command.connection.sslmode},
-        {"--teacher", &command.teacherRole},
-        {"--learners", &command.learnersRole},
-        {"--passwords", &command.passwordFile},
-    };
-    const auto found = options.find(name);
-    return found == options.end() ? nullptr : found->second;
-}
+const std::vector<CommandOption> Options = {
+    {"--host", "-h", true},
+    {"--port", "-p", true},
+    {"--dbname", "-d", true},
+    {"--username", "-U", true},
+    {"--sslmode", "", true},
+    {"--teacher", "", true},
+    {"--learners", "", true},
+    {"--passwords", "", true},
+    {"--help"},
+    {"--version"},
+};
 
 // The arguments as a command; a message for a wrong command line.
-std::optional<std::string> parse(const std::vector<std::string>& arguments, ClassCommand& command)
+std::optional<std::string> parse(const CommandArguments& read, ClassCommand& command)
 {
-    command.connection = ClassConnection{{}, 0, {}, {}, {}};
-    std::string portText;
-    std::vector<std::string> words;
-    bool optionsEnded = false;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        if (optionsEnded || name == "--") {
-            if (optionsEnded)
-                words.push_back(name);
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<std::string> attached;
-        if (const size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            attached = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        if (name.starts_with("-") && name.size() > 1) {
-            std::string* value = optionValue(command, portText, name);
-            if (!value)
-                return "unknown option " + name;
-            if (!attached && i + 1 >= arguments.size())
-                return name + " needs a value";
-            *value = attached ? *attached : arguments[++i];
-            continue;
-        }
-        words.push_back(name);
-    }
-    if (!portText.empty()) {
-        const size_t digits = portText.find_first_not_of("0123456789");
-        if (digits != std::string::npos || portText.size() > 5 || std::stoi(portText) < 1
-            || std::stoi(portText) > 65535)
-            return "not a port: " + portText;
-        command.connection.port = std::stoi(portText);
+    if (read.mistake())
+        return englishMistake(*read.mistake());
+    const auto given = [&read](const char* option) { return read.value(option).value_or(""); };
+    command.connection =
+        ClassConnection{given("--host"), 0, given("--dbname"), given("--username"), given("--sslmode")};
+    command.teacherRole = given("--teacher");
+    command.learnersRole = given("--learners");
+    command.passwordFile = given("--passwords");
+    if (const std::string port = given("--port"); !port.empty()) {
+        const std::optional<uint32_t> number = wholeNumber(port);
+        if (!number || *number < 1 || *number > 65535)
+            return "not a port: " + port;
+        command.connection.port = static_cast<int>(*number);
     }
     if (command.connection.sslmode.empty())
         command.connection.sslmode = ClassConnection{}.sslmode;
     else if (std::find(std::begin(SslModes), std::end(SslModes), command.connection.sslmode) == std::end(SslModes))
         return "not an sslmode: " + command.connection.sslmode;
+    const std::vector<std::string>& words = read.words();
     if (words.empty())
         return "no command";
     command.command = words.front();
@@ -213,18 +187,17 @@ void init(PgConnection& server, const ClassCommand& command, std::ostream& out)
 int runClassCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                     const PasswordSource& askPassword)
 {
-    for (size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
-        if (arguments[i] == "--help") {
-            out << Help;
-            return 0;
-        }
-        if (arguments[i] == "--version") {
-            out << "plivor-class " PLIVOR_VERSION "\n";
-            return 0;
-        }
+    const CommandArguments read(arguments, Options);
+    if (read.has("--help")) {
+        out << Help;
+        return 0;
+    }
+    if (read.has("--version")) {
+        out << "plivor-class " PLIVOR_VERSION "\n";
+        return 0;
     }
     ClassCommand command;
-    if (const std::optional<std::string> wrong = parse(arguments, command)) {
+    if (const std::optional<std::string> wrong = parse(read, command)) {
         err << "plivor-class: " << *wrong << "\nTry 'plivor-class --help' for more information.\n";
         return 2;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // plivor-class: sets up a class on the school's PostgreSQL server.
 #include "class_command.h"
+#include "data/command_arguments.h"
 
 #include <iostream>
 #include <termios.h>
@@ -34,5 +35,5 @@ std::string askPassword(const std::string& user)
 
 int main(int argc, char* argv[])
 {
-    return runClassCommand(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr, askPassword);
+    return runClassCommand(argumentsAfterProgramName(argc, argv), std::cout, std::cerr, askPassword);
 }

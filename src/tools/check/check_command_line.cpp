@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_command_line.h"
 
+#include "data/command_arguments.h"
+
 namespace {
 
 const char* const Help = R"(Usage: plivor-check [options] FILE...
@@ -9,10 +11,13 @@ PLIVOR: lists the records of question files that no answer can match, and voices
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  --             End of the options: what follows is a FILE.
 
 Arguments:
   FILE...        question files (.plv) to check
 )";
+
+const std::vector<CommandOption> Options = {{"--help", "-h"}, {"--version", "-v"}};
 
 CheckCommandLine usageError(std::ostream& err, const std::string& message)
 {
@@ -20,30 +25,30 @@ CheckCommandLine usageError(std::ostream& err, const std::string& message)
     return CheckCommandLine{2, {}};
 }
 
+// As plivor's own command line words it (no option of plivor-check takes a value).
+std::string wording(const CommandLineMistake& mistake)
+{
+    if (mistake.kind == CommandLineMistake::Kind::UnwantedValue)
+        return "Unexpected value after '" + mistake.option + "'.";
+    return "Unknown option '" + mistake.option.substr(mistake.option.starts_with("--") ? 2 : 1) + "'.";
+}
+
 } // namespace
 
 CheckCommandLine readCheckCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    CheckCommandLine command;
-    bool optionsEnded = false;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-            command.files.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "-h" || argument == "--help") {
-            out << Help;
-            return CheckCommandLine{0, {}};
-        } else if (argument == "-v" || argument == "--version") {
-            out << "plivor-check " PLIVOR_VERSION "\n";
-            return CheckCommandLine{0, {}};
-        } else {
-            const size_t dashes = argument.starts_with("--") ? 2 : 1;
-            return usageError(err, "Unknown option '" + argument.substr(dashes) + "'.");
-        }
+    const CommandArguments read(arguments, Options);
+    if (read.has("--help")) {
+        out << Help;
+        return CheckCommandLine{0, {}};
     }
-    if (command.files.empty())
+    if (read.has("--version")) {
+        out << "plivor-check " PLIVOR_VERSION "\n";
+        return CheckCommandLine{0, {}};
+    }
+    if (read.mistake())
+        return usageError(err, wording(*read.mistake()));
+    if (read.words().empty())
         return usageError(err, "no question file named");
-    return command;
+    return CheckCommandLine{std::nullopt, read.words()};
 }

@@ -15,7 +15,8 @@ struct CheckCommandLine {
     std::vector<std::string> files;
 };
 
-// Reads the arguments (the program's name first). Help and version are written
+// Reads the arguments after the program's name, as data/command_arguments.h
+// reads them. Help and version, wherever they stand before "--", are written
 // to out with status 0; an unknown option or no file at all is explained on
-// err with status 2. "--" ends the options: what follows is a file.
+// err with status 2.
 CheckCommandLine readCheckCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

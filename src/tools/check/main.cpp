@@ -3,13 +3,13 @@
 // ever match, for checking many files at once.
 #include "check_command_line.h"
 #include "check_files.h"
+#include "data/command_arguments.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    const CheckCommandLine command =
-        readCheckCommandLine(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr);
+    const CheckCommandLine command = readCheckCommandLine(argumentsAfterProgramName(argc, argv), std::cout, std::cerr);
     if (command.exitStatus)
         return *command.exitStatus;
     return checkQuestionFiles(command.files, std::cout, std::cerr);

@@ -3,8 +3,8 @@
 
 #include "convert_options.h"
 #include "convert_steps.h"
+#include "data/command_arguments.h"
 
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -38,6 +38,8 @@ constexpr const char* kHelp = R"(
   --seed 数             import: 毎回同じように語句を並べ替える
   -h, --help            この説明を表示して終わる
   -v, --version         版を表示して終わる
+  --                    これより後ろはオプションではない (- で始まるファイル名)
+値は「--title 題名」とも「--title=題名」とも書けます。
 
 取り込めない行・書き出せない問題は「ファイル:行: 理由」の形で標準エラーに出します。
 終了状態: 0 すべて書き出した / 1 書き出したが取り込めない行・問題があった /
@@ -70,60 +72,65 @@ Options:
   --seed N           import: shuffle the pieces the same way every time
   -h, --help         show this help and exit
   -v, --version      show the version and exit
+  --                 what follows is no option (a file whose name starts with -)
+A value may also follow its option after "=": --title=TEXT.
 
 Every refused line or record is reported on standard error as FILE:LINE: reason
 (in Japanese). Exit status: 0 all done; 1 written, but some lines or records
 were refused; 2 nothing written.
 )";
 
+const std::vector<CommandOption> Options = {
+    {"--output", "-o", true}, {"--append"},     {"--title", "", true}, {"--category", "", true},
+    {"--seed", "", true},     {"--help", "-h"}, {"--version", "-v"},
+};
+
 struct UsageError {
     std::string message;
 };
 
-std::string valueOf(const std::vector<std::string>& arguments, size_t& i)
+std::string inJapanese(const CommandLineMistake& mistake)
 {
-    if (i + 1 >= arguments.size())
-        throw UsageError{"オプション " + arguments[i] + " には値が要ります"};
-    return arguments[++i];
+    switch (mistake.kind) {
+    case CommandLineMistake::Kind::UnknownOption:
+        return "オプション " + mistake.option + " はありません";
+    case CommandLineMistake::Kind::MissingValue:
+        return "オプション " + mistake.option + " には値が要ります";
+    case CommandLineMistake::Kind::UnwantedValue:
+        break;
+    }
+    return "オプション " + mistake.option + " は値をとりません";
 }
 
-ConvertOptions parsed(const std::vector<std::string>& arguments)
+ConvertOptions parsed(const CommandArguments& read)
 {
+    if (read.mistake())
+        throw UsageError{inJapanese(*read.mistake())};
+    const std::vector<std::string>& words = read.words();
+    if (words.empty())
+        throw UsageError{"コマンドが指定されていません (import・worksheet・moodle のどれか)"};
     ConvertOptions options;
-    options.command = arguments.front();
+    options.command = words.front();
     if (options.command != "import" && options.command != "worksheet" && options.command != "moodle")
         throw UsageError{"コマンド「" + options.command + "」はありません (import・worksheet・moodle のどれかです)"};
     const auto onlyFor = [&](const std::string& option, const std::string& command) {
-        if (options.command != command)
+        if (read.has(option) && options.command != command)
             throw UsageError{"オプション " + option + " は " + command + " コマンドのものです"};
     };
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-o" || argument == "--output") {
-            options.output = valueOf(arguments, i);
-        } else if (argument == "--append") {
-            onlyFor(argument, "import");
-            options.append = true;
-        } else if (argument == "--title") {
-            if (options.command == "moodle")
-                throw UsageError{"オプション --title は import と worksheet コマンドのものです"};
-            options.title = valueOf(arguments, i);
-        } else if (argument == "--category") {
-            onlyFor(argument, "moodle");
-            options.category = valueOf(arguments, i);
-        } else if (argument == "--seed") {
-            onlyFor(argument, "import");
-            const std::string value = valueOf(arguments, i);
-            uint32_t seed = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (error != std::errc() || end != value.data() + value.size())
-                throw UsageError{"--seed には 0 以上の整数を指定してください (「" + value + "」は整数ではありません)"};
-            options.seed = seed;
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            throw UsageError{"オプション " + argument + " はありません"};
-        } else {
-            options.inputs.push_back(argument);
-        }
+    onlyFor("--append", "import");
+    onlyFor("--category", "moodle");
+    onlyFor("--seed", "import");
+    if (read.has("--title") && options.command == "moodle")
+        throw UsageError{"オプション --title は import と worksheet コマンドのものです"};
+    options.inputs.assign(words.begin() + 1, words.end());
+    options.output = read.value("--output").value_or("");
+    options.append = read.has("--append");
+    options.title = read.value("--title");
+    options.category = read.value("--category");
+    if (const std::optional<std::string> seed = read.value("--seed")) {
+        options.seed = wholeNumber(*seed);
+        if (!options.seed)
+            throw UsageError{"--seed には 0 以上の整数を指定してください (「" + *seed + "」は整数ではありません)"};
     }
     if (options.output.empty())
         throw UsageError{"書き出すファイルが指定されていません (-o ファイル)"};
@@ -141,18 +148,17 @@ ConvertOptions parsed(const std::vector<std::string>& arguments)
 
 int runConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help")) {
+    const CommandArguments read(arguments, Options);
+    if (read.has("--help")) {
         out << kUsage << kHelp;
         return 0;
     }
-    if (!arguments.empty() && (arguments[0] == "-v" || arguments[0] == "--version")) {
+    if (read.has("--version")) {
         out << "plivor-convert " PLIVOR_VERSION "\n";
         return 0;
     }
     try {
-        if (arguments.empty())
-            throw UsageError{"コマンドが指定されていません (import・worksheet・moodle のどれか)"};
-        const ConvertOptions options = parsed(arguments);
+        const ConvertOptions options = parsed(read);
         if (options.command == "import")
             return importLists(options, out, err);
         if (options.command == "worksheet")

@@ -2,6 +2,7 @@
 // plivor-convert: lists of sentence pairs into question files, question files
 // into worksheets and Moodle questions, for scripts and batches.
 #include "convert_command.h"
+#include "data/command_arguments.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -27,5 +28,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepErrorsOnly);
     QGuiApplication application(argc, argv);
-    return runConvert(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return runConvert(argumentsAfterProgramName(argc, argv), std::cout, std::cerr);
 }

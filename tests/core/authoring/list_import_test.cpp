@@ -123,6 +123,8 @@ TEST(ListImport, LinesThatAreNoSentencePairsSayWhatTheyLookLike)
         {"the columns swapped", "I like cats very much.\t私は猫がとても好きです。\n", "入れてください"},
         {"Japanese in both columns", "猫\t猫が好きです。\n", "英文の列 (2 列目) に英語がありません"},
         {"a quoted field over three lines", "\"猫が\n好き\nです。\",I like cats.\n", "1〜3 行目にまたがっています"},
+        {"text after a closing quote", "\"猫が好きです。\" と,I like cats.\n",
+         "引用符 (\") で囲んだ欄の後ろに文字があります"},
     };
     ScriptedDraws zeros = ScriptedDraws::zeros();
     for (const auto& [what, list, reason] : cases) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using authoring::ListEncoding;
-using authoring::ListRow;
 using authoring::ListText;
 
 namespace {
@@ -26,10 +25,10 @@ std::string refusalOf(const std::function<void()>& call)
     return "";
 }
 
-std::vector<std::vector<std::string>> fieldsOf(const std::vector<ListRow>& rows)
+std::vector<std::vector<std::string>> fieldsOf(const std::vector<csv::Row>& rows)
 {
     std::vector<std::vector<std::string>> fields;
-    for (const ListRow& row : rows)
+    for (const csv::Row& row : rows)
         fields.push_back(row.fields);
     return fields;
 }
@@ -103,77 +102,13 @@ TEST(ListText, FieldsBecomeCodePage932OrSayWhyNot)
     }
 }
 
-TEST(ListRows, ReadsCsvWithQuotesAsSpreadsheetsWriteIt)
-{
-    const std::string csv = "a,b\r\n"
-                            "\"Yes, I do.\",\"He said \"\"hi\"\".\"\r\n"
-                            "  \"spaced\" ,x\n"
-                            "\"two\nlines\",y\n"
-                            "plain \"quote\" inside,z\r\n"
-                            "\n"
-                            ",,\n"
-                            "last,line";
-    const std::vector<ListRow> rows = authoring::splitRows(csv);
-    const std::vector<std::vector<std::string>> expected{
-        {"a", "b"},
-        {"Yes, I do.", "He said \"hi\"."},
-        {"spaced", "x"},
-        {"two\nlines", "y"},
-        {"plain \"quote\" inside", "z"},
-        {""},
-        {"", "", ""},
-        {"last", "line"},
-    };
-    EXPECT_EQ(fieldsOf(rows), expected);
-    std::vector<int> lines;
-    for (const ListRow& row : rows)
-        lines.push_back(row.line);
-    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9})) << "a row counts the lines it starts on";
-    std::vector<int> lastLines;
-    for (const ListRow& row : rows)
-        lastLines.push_back(row.lastLine);
-    EXPECT_EQ(lastLines, (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9})) << "and the line it ends on";
-    for (const ListRow& row : rows)
-        EXPECT_EQ(row.fault, "");
-}
-
-TEST(ListRows, ACsvQuotingFaultSpoilsOnlyItsRow)
-{
-    const std::vector<ListRow> rows =
-        authoring::splitRows("\"closed\" then text,b\nfine,row\n\"never closed,c\r\nd,e\nf,g\n");
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_NE(rows[0].fault.find("後ろに文字"), std::string::npos) << rows[0].fault;
-    EXPECT_EQ(rows[1].fault, "");
-    EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"fine", "row"}));
-    EXPECT_EQ(rows[2].line, 3);
-    EXPECT_EQ(rows[2].lastLine, 3);
-    EXPECT_NE(rows[2].fault.find("閉じていません"), std::string::npos) << rows[2].fault;
-    EXPECT_EQ(rows[2].fields, (std::vector<std::string>{"never closed,c"})) << "up to the end of its own line";
-    for (size_t i = 3; i < 5; ++i) {
-        EXPECT_EQ(rows[i].fault, "") << "a quote never closed takes in no line after its own";
-        EXPECT_EQ(rows[i].line, static_cast<int>(i) + 1);
-    }
-    EXPECT_EQ(rows[3].fields, (std::vector<std::string>{"d", "e"}));
-    EXPECT_EQ(rows[4].fields, (std::vector<std::string>{"f", "g"}));
-
-    const std::vector<ListRow> closedLater = authoring::splitRows("\"left open,c\nd,e\nf,\"g\"\nh,i\n");
-    ASSERT_EQ(closedLater.size(), 2u) << "a later quote closes it";
-    EXPECT_EQ(closedLater[0].line, 1);
-    EXPECT_EQ(closedLater[0].lastLine, 3) << "the lines it took in";
-    EXPECT_EQ(closedLater[1].fields, (std::vector<std::string>{"h", "i"}));
-}
-
 TEST(ListRows, ATabAnywhereMakesTheListTabSeparated)
 {
-    const std::string tsv = "Yes, I do.\tはい。\n"
-                            "\"He said \"\"hi\"\".\"\t\"a, b\"\n"
-                            "\"Hello,\" she said.\tx\n"
-                            "one column\n";
-    const std::vector<std::vector<std::string>> expected{
-        {"Yes, I do.", "はい。"},
-        {"He said \"hi\".", "a, b"},
-        {"\"Hello,\" she said.", "x"},
-        {"one column"},
-    };
-    EXPECT_EQ(fieldsOf(authoring::splitRows(tsv)), expected);
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(fieldsOf(authoring::splitRows("\"Yes, I do.\"\t\"はい。\"\nNo, I don't.\n")),
+              (Rows{{"Yes, I do.", "はい。"}, {"No, I don't."}}))
+        << "a comma is text where a tab separates";
+    EXPECT_EQ(fieldsOf(authoring::splitRows("\"Yes, I do.\",\"はい。\"\nNo, I don't.\n")),
+              (Rows{{"Yes, I do.", "はい。"}, {"No", " I don't."}}))
+        << "without a tab, the list is CSV";
 }

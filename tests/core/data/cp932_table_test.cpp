@@ -4,6 +4,7 @@
 // gives the same double-byte characters, writes and reads the same bytes.
 #include "data/cp932_conversion.h"
 #include "data/cp932_table.h"
+#include "data/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,10 @@ namespace {
 char32_t decodedByIconv(unsigned char lead, unsigned char trail)
 {
     const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
-    std::string utf8;
-    if (cp932::conversion::toUtf8(std::string_view(pair, 2), utf8) != 2)
+    std::string decoded;
+    if (cp932::conversion::toUtf8(std::string_view(pair, 2), decoded) != 2)
         return 0;
-    // A double-byte character is one of two or three UTF-8 bytes.
-    char32_t c = static_cast<unsigned char>(utf8[0]) & (utf8.size() == 2 ? 0x1F : 0x0F);
-    for (size_t i = 1; i < utf8.size(); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    return c;
+    return utf8::codePoint(decoded);
 }
 
 const Cp932Table& table()
@@ -45,16 +42,7 @@ Conversion run(Convert convert, std::string_view input)
 std::string utf8Of(char32_t c)
 {
     std::string out;
-    if (c < 0x80)
-        out += static_cast<char>(c);
-    else if (c < 0x800)
-        out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    else if (c < 0x10000)
-        out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                static_cast<char>(0x80 | (c & 0x3F))};
-    else
-        out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    utf8::append(c, out);
     return out;
 }
 

@@ -57,6 +57,19 @@ TEST(Cp932Conversion, RefusesCharacterItCannotHoldAndNamesIt)
         EXPECT_NE(std::string(error.what()).find("\xC3\xA9"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("U+00E9"), std::string::npos) << error.what();
     }
+    try {
+        cp932::fromUtf8("a\xE3\x81z");
+        FAIL() << "a character cut short is no character";
+    } catch (const ToolkitError& error) {
+        EXPECT_NE(std::string(error.what()).find("UTF-8 として読めないバイト (0xE3)"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(Cp932Conversion, ReplacingStandsOneByteForEachCharacterItCannotHold)
+{
+    EXPECT_EQ(cp932::fromUtf8Replacing("caf\xC3\xA9 \xF0\x9F\x98\x80.ogg", '_'), "caf_ _.ogg");
+    EXPECT_EQ(cp932::fromUtf8Replacing("a\xE3\x81z", '_'), "a__z") << "a byte of no character, and the next";
 }
 
 TEST(LooksLikeUtf8, OnlyValidUtf8BeyondAscii)
@@ -71,10 +84,8 @@ TEST(LooksLikeUtf8, OnlyValidUtf8BeyondAscii)
         {"plain ASCII", false},
         {"", false},
         {cp932::fromUtf8("彼は少年です。"), false},
-        {"\xC0\xAF", false}, // an overlong "/"
-        {"\xED\xA0\x80", false}, // a surrogate
-        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
-        {"\xE5\xBD", false}, // cut short
+        {"caf\xC3\xA9 \xE5\xBD", false}, // one character cut short (data/utf8_text.h has the rule)
+        {std::string("\0caf\xC3\xA9", 6), true}, // a NUL is a character of a file
     };
     for (const Case& c : cases)
         EXPECT_EQ(cp932::looksLikeUtf8(c.text), c.utf8) << cp932::toUtf8(c.text);

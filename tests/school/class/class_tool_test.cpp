@@ -3,6 +3,7 @@
 // command line, its password prompt on standard input, its files.
 #include "class/class_schema.h"
 #include "class_fixture.h"
+#include "data/csv_rows.h"
 #include "impostor_server.h"
 #include "support/records.h"
 
@@ -84,11 +85,11 @@ TEST_F(ClassTool, AddsAndRemovesLearnersFromAList)
     struct stat file {};
     ::stat(folder.file("3a-passwords.csv").c_str(), &file);
     EXPECT_EQ(file.st_mode & 07777, 0600u);
-    const std::vector<std::vector<std::string>> rows = parseCsv(readBytes(folder.file("3a-passwords.csv")));
+    const std::vector<csv::Row> rows = csv::readRows(readBytes(folder.file("3a-passwords.csv")));
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1][0], learner("s1"));
-    EXPECT_EQ(rows[1][1], "山田 太郎");
-    EXPECT_TRUE(PgConnection(cluster.overNetwork(database, learner("s1")), rows[1][2]).usable());
+    EXPECT_EQ(rows[1].fields.at(0), learner("s1"));
+    EXPECT_EQ(rows[1].fields.at(1), "山田 太郎");
+    EXPECT_TRUE(PgConnection(cluster.overNetwork(database, learner("s1")), rows[1].fields.at(2)).usable());
 
     // Once made, the password file is never written over.
     const ToolRun again = run(overSocket() + std::vector<std::string>{"add-learners", folder.file("3a.csv")});
@@ -123,8 +124,9 @@ TEST_F(ClassTool, InitMakesAClassInAnEmptyDatabase)
                             + database + "_sensei, learners' group " + database + "_new_learners.\n"
                             + "The teacher's password is in " + folder.file("sensei.csv")
                             + " (readable by you only); hand it over and delete the file.\n" + LargeObjectsNote);
-    const std::vector<std::vector<std::string>> rows = parseCsv(readBytes(folder.file("sensei.csv")));
-    EXPECT_TRUE(PgConnection(cluster.overNetwork(empty.database, database + "_sensei"), rows.at(1).at(2)).usable());
+    const std::vector<csv::Row> rows = csv::readRows(readBytes(folder.file("sensei.csv")));
+    EXPECT_TRUE(
+        PgConnection(cluster.overNetwork(empty.database, database + "_sensei"), rows.at(1).fields.at(2)).usable());
 }
 
 TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
@@ -144,6 +146,9 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
         {{"init", "-d"}, "-d needs a value"},
         {{"--sslmode", "sometimes", "init"}, "not an sslmode: sometimes"},
         {{"--", "--help"}, "unknown command --help"},
+        {{"--help=me"}, "--help takes no value"},
+        {{"--port=65536", "init"}, "not a port: 65536"},
+        {{"-p", "0", "init"}, "not a port: 0"},
     };
     for (const Case& c : cases) {
         const ToolRun wrong = run(c.arguments);
@@ -151,9 +156,12 @@ TEST_F(ClassTool, AWrongCommandLineIsExplainedWithStatusTwo)
         EXPECT_EQ(wrong.err,
                   std::string("plivor-class: ") + c.saying + "\nTry 'plivor-class --help' for more information.\n");
     }
-    const ToolRun help = run({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: plivor-class [CONNECTION] COMMAND [ARGUMENTS]\n")) << help.out;
+    for (const std::vector<std::string>& asking :
+         {std::vector<std::string>{"--help"}, {"enrol", "--bogus", "--help"}}) {
+        const ToolRun help = run(asking);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with("Usage: plivor-class [CONNECTION] COMMAND [ARGUMENTS]\n")) << help.out;
+    }
 }
 
 TEST_F(ClassTool, TheTeacherHandsOutAndWithdrawsAFileALearnerCannot)

@@ -24,6 +24,9 @@ TEST(LearnerList, ReadsLinesAsSpreadsheetsWriteThem)
         {"quoted fields", "\"s001\",\"Tanaka, \"\"Ken\"\"\"\n", {{"s001", "Tanaka, \"Ken\""}}},
         {"blank lines, comments and empty columns", "# class 3A\n\ns001,A,,\n,,\n", {{"s001", "A"}}},
         {"a login further down named login is a learner", "s001\nlogin\n", {{"s001", ""}, {"login", ""}}},
+        {"lines ended by a lone CR", "s001,A\rs002\r", {{"s001", "A"}, {"s002", ""}}},
+        {"a quote inside a field is text", "s001,Ken \"the\" Tanaka\n", {{"s001", "Ken \"the\" Tanaka"}}},
+        {"a comment's quote hides no learner", "# 3A \"old list\ns001\n", {{"s001", ""}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readLearnerList(c.text), c.learners) << c.what;
@@ -47,6 +50,10 @@ TEST(LearnerList, NamesTheLineOfTheFirstMistake)
         {"s001\nCurrent_User\n", "line 2: \"Current_User\" is a word of SQL or pg_hba.conf, not a name"},
         {"public\n", "line 1: \"public\" is a word of SQL or pg_hba.conf, not a name"},
         {"all\n", "line 1: \"all\" is a word of SQL or pg_hba.conf, not a name"},
+        {"s001\n\"s002,B\ns003\n", "line 2: a quote (\") is never closed"},
+        {"s001\n\"s002\" x,B\n", "line 2: text follows a closing quote (\")"},
+        {"s001,\"A\ns002,B\ns003,C\",\n", "line 1: a quoted field runs on to line 3 (a name holds no line break)"},
+        {"s001\rs001\r", "line 2: \"s001\" is in the list twice"},
     };
     for (const Case& c : cases) {
         try {

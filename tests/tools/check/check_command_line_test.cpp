@@ -29,18 +29,21 @@ TEST(CheckCommandLine, AnswersOrPassesTheFilesOn)
 {
     using Files = std::vector<std::string>;
     const Case cases[] = {
-        {{"plivor-check", "a.plv", "b c.plv"}, std::nullopt, Files{"a.plv", "b c.plv"}, "", ""},
-        {{"plivor-check", "--", "--help", "-"}, std::nullopt, Files{"--help", "-"}, "", ""},
-        {{"plivor-check", "--help"}, 0, {}, "Usage: plivor-check [options] FILE...\n", ""},
-        {{"plivor-check", "a.plv", "-h"}, 0, {}, "Usage: plivor-check [options] FILE...\n", ""},
-        {{"plivor-check", "--version"}, 0, {}, "plivor-check 2.3\n", ""},
-        {{"plivor-check", "-v"}, 0, {}, "plivor-check 2.3\n", ""},
-        {{"plivor-check", "--bogus", "a.plv"},
+        {{"a.plv", "b c.plv"}, std::nullopt, Files{"a.plv", "b c.plv"}, "", ""},
+        {{"--", "--help", "-"}, std::nullopt, Files{"--help", "-"}, "", ""},
+        {{"--help"}, 0, {}, "Usage: plivor-check [options] FILE...\n", ""},
+        {{"a.plv", "-h"}, 0, {}, "Usage: plivor-check [options] FILE...\n", ""},
+        {{"--bogus", "--help"}, 0, {}, "Usage: plivor-check [options] FILE...\n", ""},
+        {{"--version"}, 0, {}, "plivor-check 2.3\n", ""},
+        {{"-v"}, 0, {}, "plivor-check 2.3\n", ""},
+        {{"--bogus", "a.plv"},
          2,
          {},
          "",
          "plivor-check: Unknown option 'bogus'.\nTry 'plivor-check --help' for more information.\n"},
-        {{"plivor-check"}, 2, {}, "", "plivor-check: no question file named\n"},
+        {{"-x=1"}, 2, {}, "", "plivor-check: Unknown option 'x=1'.\n"},
+        {{"--help=all"}, 2, {}, "", "plivor-check: Unexpected value after '--help'.\n"},
+        {{}, 2, {}, "", "plivor-check: no question file named\n"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -59,7 +62,7 @@ TEST(CheckCommandLine, AnswersOrPassesTheFilesOn)
 TEST(CheckCommandLine, HelpNamesBothOptionsAndTheFiles)
 {
     std::ostringstream out, err;
-    readCheckCommandLine({"plivor-check", "--help"}, out, err);
+    readCheckCommandLine({"--help"}, out, err);
     for (const char* part : {"-h, --help", "-v, --version", "FILE..."})
         EXPECT_NE(out.str().find(part), std::string::npos) << part << " in\n" << out.str();
 }

@@ -75,6 +75,9 @@ TEST(ConvertCommand, AnswersHelpAndVersionAndExplainsAWrongCommandLine)
         {{"import", "--seed", "many", "l.txt", "-o", "x.plv"}, 2, "", "--seed には 0 以上の整数"},
         {{"import", "--bogus", "l.txt", "-o", "x.plv"}, 2, "", "オプション --bogus はありません"},
         {{"import", "l.txt", "-o"}, 2, "", "オプション -o には値が要ります"},
+        {{"import", "--append=yes", "l.txt", "-o", "x.plv"}, 2, "", "オプション --append は値をとりません"},
+        {{"import", "-o", "x.plv", "--", "-l.txt"}, 2, "", "ファイル -l.txt は開けません"},
+        {{"import", "l.txt", "--bogus", "--help"}, 0, "使い方: plivor-convert import", ""},
     };
     for (const Case& c : cases) {
         const Outcome run = convert(c.arguments);
@@ -115,7 +118,8 @@ TEST(ConvertCommand, TheSameSeedShufflesTheSameWay)
     writeBytes(dir.file("list.csv"), "\"兄と私は先週の日曜日に自転車で公園へ行きました。\",\"My brother and I went to "
                                      "the park by bike last Sunday.\"\r\n");
     ASSERT_EQ(convert({"import", "--seed", "7", "--title", "第5課", "list.csv", "-o", "a.plv"}).status, 0);
-    ASSERT_EQ(convert({"import", "--seed", "7", "--title", "第5課", "list.csv", "-o", "b.plv"}).status, 0);
+    ASSERT_EQ(convert({"--seed=7", "import", "list.csv", "--title=第5課", "--output=b.plv"}).status, 0)
+        << "the same options written with = and before the command";
     EXPECT_EQ(readBytes(dir.file("a.plv")), readBytes(dir.file("b.plv")));
     EXPECT_EQ(readBytes(dir.file("a.plv")).substr(0, 7), cp932::fromUtf8("第5課\r\n"));
 }
