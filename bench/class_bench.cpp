@@ -171,14 +171,14 @@ bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, co
     PlivorApp app(seams.platform, PlivorApp::Start::AllWindows,
                   {HistoryPlaces::inFolder(folder + "/teacher"), PLIVOR_CHART_MODULE_PATH, PLIVOR_CLASS_MODULE_PATH});
     app.Form1->show();
-    const std::string refused = app.history.classMembership().join(teacher, teacherPassword);
+    const std::string refused = app.classMembership.join(teacher, teacherPassword);
     QEventLoop loop;
     const double opened = secondsOf([&] {
         app.Form1->ClassRecord1->performClick();
-        afterFirstPaint(*app.history.classRecordWindow(), [&loop] { loop.quit(); });
+        afterFirstPaint(*app.classWindows.classRecordWindow(), [&loop] { loop.quit(); });
         loop.exec();
     });
-    const TClassRecordWindow& window = *app.history.classRecordWindow();
+    const TClassRecordWindow& window = *app.classWindows.classRecordWindow();
     const bool shown = refused.empty() && window.record().learners.size() == 41 && !window.record().missed.empty()
                        && !window.record().weeks.empty() && seams.errors.count == 0;
     if (!shown)

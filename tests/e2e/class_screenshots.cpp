@@ -80,11 +80,11 @@ void saveClassWindows(PlivorApp& app, const std::string& sampleFile, const QStri
     PgConnection teacher(cluster.overNetwork("class3a", made.roles.teacher), made.teacher->password);
     publish(teacher, readForPublishing(sampleFile));
 
-    app.history.classMembership().join(cluster.overNetwork("class3a", made.roles.teacher), made.teacher->password);
-    app.history.showClassFiles();
-    show(app.history.classFilesDialog(), out, QStringLiteral("class-files"));
-    app.history.classFilesDialog()->close();
-    app.history.showClassRecord();
-    show(app.history.classRecordWindow(), out, QStringLiteral("class-record"));
-    app.history.classRecordWindow()->close();
+    app.classMembership.join(cluster.overNetwork("class3a", made.roles.teacher), made.teacher->password);
+    app.classWindows.showClassFiles();
+    show(app.classWindows.classFilesDialog(), out, QStringLiteral("class-files"));
+    app.classWindows.classFilesDialog()->close();
+    app.classWindows.showClassRecord();
+    show(app.classWindows.classRecordWindow(), out, QStringLiteral("class-record"));
+    app.classWindows.classRecordWindow()->close();
 }

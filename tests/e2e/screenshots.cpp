@@ -254,7 +254,7 @@ int main(int argc, char** argv)
     save(app.history.retentionDialog(), out, QStringLiteral("retention"));
     // Joining a class whose server does not answer: the window says why.
     form.JoinClass1->performClick();
-    TJoinDialog& join = *app.history.joinDialog();
+    TJoinDialog& join = *app.classWindows.joinDialog();
     join.ServerBox->setText(QStringLiteral("127.0.0.1"));
     join.PortBox->setValue(1);
     join.DatabaseBox->setText(QStringLiteral("class3a"));

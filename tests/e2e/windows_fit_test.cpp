@@ -132,15 +132,15 @@ TEST_F(WindowsFit, TheLearnersWindows)
     form.History1->performClick();
     expectFits(program.app.history.window(), "学習の記録");
 
-    program.app.history.showJoinDialog();
-    expectFits(program.app.history.joinDialog(), "クラスに参加");
-    program.app.history.joinDialog()->close();
+    program.app.classWindows.showJoinDialog();
+    expectFits(program.app.classWindows.joinDialog(), "クラスに参加");
+    program.app.classWindows.joinDialog()->close();
 
     // Outside a class both say why there is nothing to show.
-    program.app.history.showClassFiles();
-    expectFits(program.app.history.classFilesDialog(), "クラスの問題");
-    program.app.history.showClassRecord();
-    expectFits(program.app.history.classRecordWindow(), "クラスの記録");
+    program.app.classWindows.showClassFiles();
+    expectFits(program.app.classWindows.classFilesDialog(), "クラスの問題");
+    program.app.classWindows.showClassRecord();
+    expectFits(program.app.classWindows.classRecordWindow(), "クラスの記録");
 }
 
 TEST_F(WindowsFit, TheEditorAndItsListPreview)

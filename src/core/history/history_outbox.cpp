@@ -31,6 +31,16 @@ void addOutboxRefusals(SqliteConnection& connection)
     )");
 }
 
+void queueAnswerForClass(SqliteConnection& connection, int64_t answerId)
+{
+    SqliteStatement(connection, "INSERT INTO outbox(answer_id) VALUES(?1)").bind(1, answerId).run();
+}
+
+void queueDrillEndForClass(SqliteConnection& connection, int64_t drillId)
+{
+    SqliteStatement(connection, "INSERT INTO outbox(drill_id) VALUES(?1)").bind(1, drillId).run();
+}
+
 HistoryOutbox::HistoryOutbox(std::string historyPath) : path_(std::move(historyPath))
 {
 }

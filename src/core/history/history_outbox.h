@@ -28,6 +28,11 @@ void createOutboxTable(SqliteConnection& connection);
 // The server's refusal of an entry, kept beside it (the schema's next step).
 void addOutboxRefusals(SqliteConnection& connection);
 
+// Queues an answer or a drill end, by its row in the history, for the class;
+// the drill's connection calls these inside the transaction that writes the row.
+void queueAnswerForClass(SqliteConnection& connection, int64_t answerId);
+void queueDrillEndForClass(SqliteConnection& connection, int64_t drillId);
+
 // The outbox as the class's sender sees it: a connection of its own to the
 // history file (the drill's connection writes while this one reads), which
 // never creates the file. Until the program has made the history, the outbox

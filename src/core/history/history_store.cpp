@@ -109,9 +109,7 @@ void HistoryStore::recordAnswer(const AnsweredQuestion& answer, Sending sending)
     insert.bind(4, static_cast<int64_t>(answer.right)).bind(5, answer.answer).bind(6, answer.seconds);
     insert.run();
     if (sending == Sending::ToClass)
-        SqliteStatement(connection_, "INSERT INTO outbox(answer_id) VALUES(?1)")
-            .bind(1, connection_.lastInsertId())
-            .run();
+        queueAnswerForClass(connection_, connection_.lastInsertId());
     reviews_.answer(recordId, review_days::dayOf(answer.answeredAtMs), answer.right);
     transaction.commit();
 }
@@ -126,9 +124,7 @@ void HistoryStore::recordDrillEnd(const EndedDrill& drill, Sending sending)
     insert.bind(4, static_cast<int64_t>(drill.right)).bind(5, drill.percent);
     insert.run();
     if (sending == Sending::ToClass)
-        SqliteStatement(connection_, "INSERT INTO outbox(drill_id) VALUES(?1)")
-            .bind(1, connection_.lastInsertId())
-            .run();
+        queueDrillEndForClass(connection_, connection_.lastInsertId());
     transaction.commit();
     // Copies what it can without waiting for another program's readers.
     connection_.execute("PRAGMA wal_checkpoint(PASSIVE)");

@@ -48,10 +48,8 @@ TAboutBox::TAboutBox(Platform& platform) : TForm(platform, sjis("ﾊﾞｰｼﾞ
 
     URLLabel1 = placeLabel(new TURLLabel(Panel1, platform.shell, std::string(about_settings::homePage)), 16, 104,
                            look::font(13), look::teal());
-    URLLabel1->setExecutable(true);
     URLLabel2 = placeLabel(new TURLLabel(Panel1, platform.shell, std::string(about_settings::mailLink)), 35, 128,
                            look::font(15), look::teal());
-    URLLabel2->setExecutable(true);
 
     OKButton = new TButton(client(), TButton::Kind::Push, "OK");
     OKButton->setGeometry(111, 180, 75, 25);

@@ -9,34 +9,15 @@ class Shell;
 
 // A link: a label that lights up under the mouse pointer, shows the hand
 // pointer, and when pressed (with any button) asks the desktop to open its
-// own caption, if it is Executable.
+// own caption.
 //
-// Its font colour follows the mouse while HotTrack is on: HotColor under the
-// pointer, PushedColor while a button is down, and back to the colour it had
-// before the pointer entered (SavedColor) when the pointer leaves or a button
-// is released elsewhere.
+// Its font colour follows the mouse: aqua under the pointer, red while a
+// button is down, and back to the colour it had before the pointer entered
+// when the pointer leaves or a button is released elsewhere.
 class TURLLabel : public TLabel {
     Q_OBJECT
 public:
     TURLLabel(QWidget* parent, Shell& shell, const std::string& caption = {});
-
-    bool Executable() const { return executable_; }
-    void setExecutable(bool executable) { executable_ = executable; }
-
-    bool HotTrack() const { return hotTrack_; }
-    void setHotTrack(bool hotTrack);
-
-    QColor SavedColor() const { return savedColor_; }
-
-    QColor HotColor() const { return hotColor_; }
-    void setHotColor(const QColor& colour);
-
-    QColor PushedColor() const { return pushedColor_; }
-    void setPushedColor(const QColor& colour);
-
-    // The label's cursor, by its index in the program's cursor table.
-    int Cursor() const { return cursorIndex_; }
-    void setCursorIndex(int index);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -48,10 +29,6 @@ protected:
 
 private:
     Shell& shell_;
-    bool executable_ = false;
-    bool hotTrack_ = true;
+    // The colour before the pointer entered.
     QColor savedColor_;
-    QColor hotColor_;
-    QColor pushedColor_;
-    int cursorIndex_ = 0;
 };

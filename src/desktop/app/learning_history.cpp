@@ -2,19 +2,15 @@
 #include "learning_history.h"
 
 #include "app/module_path.h"
-#include "classroom/class_files_dialog.h"
-#include "classroom/class_record_window.h"
-#include "classroom/join_dialog.h"
-#include "data/program_error.h"
 #include "history/review_days.h"
 #include "history/review_drill.h"
 #include "progress/progress_window.h"
 #include "progress/retention_dialog.h"
+#include "toolkit/chart_area.h"
 #include "toolkit/display_text.h"
 #include "toolkit/due_chart.h"
 #include "toolkit/percentage_chart.h"
 #include "toolkit/platform.h"
-#include "toolkit/program_module.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -65,13 +61,7 @@ HistorySetup HistorySetup::forUser()
 LearningHistory::LearningHistory(Platform& platform, Drill& drill, HistorySetup setup)
     : platform_(platform), drill_(drill), setup_(std::move(setup)),
       access_(setup_.places.database, [this](const std::string& reason) { report(reason); }),
-      recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); }),
-      class_(recorder_,
-             {setup_.places.settings, setup_.places.database, setup_.classModule, setup_.places.dataFolder + "/class"},
-             [this] {
-                 if (window_)
-                     window_->showSending(class_.state());
-             })
+      recorder_(drill, access_, [&platform] { return platform.clock.millisecondsSinceEpoch(); })
 {
     const QSettings settings(displayPath(setup_.places.settings), QSettings::IniFormat);
     recorder_.setRecording(settings.value(RecordingKey, true).toBool());
@@ -135,74 +125,25 @@ RetentionDialog* LearningHistory::retentionDialog() const
 void LearningHistory::showWindow()
 {
     if (!window_) {
-        const std::string module = setup_.chartModule;
-        window_ = std::make_unique<TProgressWindow>(
-            platform_, drill_, access_,
-            [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); },
-            [module] { return program_module::create<DueChart>(module, DueChart::EntryPoint); },
-            [this] {
-                if (showDrill_)
-                    showDrill_();
-            });
+        window_ = std::make_unique<TProgressWindow>(platform_, drill_, access_,
+                                                    chartFromModule<PercentageChart>(setup_.chartModule),
+                                                    chartFromModule<DueChart>(setup_.chartModule), [this] {
+                                                        if (showDrill_)
+                                                            showDrill_();
+                                                    });
         window_->centreOnScreen();
-        window_->showSending(class_.state());
+        window_->showSending(sending_);
     } else if (window_->isVisible()) {
         window_->refresh();
     }
     window_->showAndRaise();
 }
 
-void LearningHistory::showJoinDialog()
+void LearningHistory::showSending(const std::optional<SendingState>& state)
 {
-    if (!joinDialog_) {
-        joinDialog_ = std::make_unique<TJoinDialog>(
-            platform_,
-            [this](const ClassConnection& connection, const std::string& password) {
-                return class_.join(connection, password);
-            },
-            [this] { class_.stopJoining(); });
-        joinDialog_->centreOnScreen();
-    }
-    joinDialog_->showForJoining();
-}
-
-void LearningHistory::showClassFiles()
-{
-    if (!classFiles_) {
-        classFiles_ = std::make_unique<TClassFilesDialog>(
-            platform_, [this] { return class_.publishedFiles(); },
-            [this](const PublishedFile& file) -> std::string {
-                const ClassAnswer<std::string> copy = class_.fetchPublished(file);
-                if (!copy.value)
-                    return copy.words;
-                try {
-                    if (openQuestionFile_)
-                        openQuestionFile_(*copy.value);
-                } catch (const ToolkitError& failure) {
-                    return failure.what();
-                }
-                if (showDrill_)
-                    showDrill_();
-                return {};
-            });
-        classFiles_->centreOnScreen();
-    }
-    classFiles_->showFiles();
-}
-
-void LearningHistory::showClassRecord()
-{
-    if (!classRecord_) {
-        const std::string module = setup_.chartModule;
-        classRecord_ = std::make_unique<TClassRecordWindow>(
-            platform_,
-            [this] { return class_.classRecord(review_days::dayOf(platform_.clock.millisecondsSinceEpoch())); },
-            [this](const std::string& file) { return class_.mostMissed(file); },
-            [module] { return program_module::create<PercentageChart>(module, PercentageChart::EntryPoint); });
-        classRecord_->centreOnScreen();
-    }
-    classRecord_->refresh();
-    classRecord_->showAndRaise();
+    sending_ = state;
+    if (window_)
+        window_->showSending(sending_);
 }
 
 void LearningHistory::report(const std::string& reason)

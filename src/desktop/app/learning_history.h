@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/class_membership.h"
 #include "history/history_access.h"
 #include "history/history_places.h"
 #include "history/history_recorder.h"
+#include "history/sending_state.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Drill;
 class QWidget;
 class RetentionDialog;
-class TClassFilesDialog;
-class TClassRecordWindow;
-class TJoinDialog;
 class TProgressWindow;
 struct Platform;
 
@@ -65,20 +63,11 @@ public:
     void askRetention(QWidget* parent);
     // The retention dialog; null until first asked.
     RetentionDialog* retentionDialog() const;
-    // The class the learner's answers are also sent to.
-    ClassMembership& classMembership() { return class_; }
-    const ClassMembership& classMembership() const { return class_; }
-    // "クラスに参加", built the first time it is shown.
-    void showJoinDialog();
-    TJoinDialog* joinDialog() const { return joinDialog_.get(); }
-    // What opens a question file as OPEN does (a file the teacher handed out).
-    void setOpenQuestionFile(std::function<void(const std::string& path)> open) { openQuestionFile_ = std::move(open); }
-    // "クラスの問題": the files the teacher handed out, read afresh.
-    void showClassFiles();
-    TClassFilesDialog* classFilesDialog() const { return classFiles_.get(); }
-    // "クラスの記録": the teacher's window, read afresh.
-    void showClassRecord();
-    TClassRecordWindow* classRecordWindow() const { return classRecord_.get(); }
+    // The recorder, which the class asks to queue the answers for its server.
+    HistoryRecorder& recorder() { return recorder_; }
+    // The class's sending as the progress window's Sending line shows it, now
+    // and once the window is built; nothing while not in a class.
+    void showSending(const std::optional<SendingState>& state);
 
 private:
     void report(const std::string& reason);
@@ -93,11 +82,7 @@ private:
     std::unique_ptr<TProgressWindow> window_;
     // Owned by the window it was asked over.
     QPointer<RetentionDialog> retentionDialog_;
-    std::function<void(const std::string&)> openQuestionFile_;
-    std::unique_ptr<TJoinDialog> joinDialog_;
-    std::unique_ptr<TClassFilesDialog> classFiles_;
-    std::unique_ptr<TClassRecordWindow> classRecord_;
-    ClassMembership class_;
+    std::optional<SendingState> sending_;
     // Messages are shown once the operation that failed has ended; dropped
     // when the program ends first.
     QObject messages_;

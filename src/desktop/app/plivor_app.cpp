@@ -9,15 +9,25 @@ namespace {
 
 const QString DealAfreshKey = QStringLiteral("drill/dealAfresh");
 
+// The class is remembered in the settings file, sends the history's outbox and
+// keeps the files handed out in the data folder.
+ClassPlaces classPlaces(const HistorySetup& setup)
+{
+    return {setup.places.settings, setup.places.database, setup.classModule, setup.places.dataFolder + "/class"};
+}
+
 } // namespace
 
 PlivorApp::PlivorApp(Platform& platform, Start start, HistorySetup historySetup)
     : platform_(platform), devices_(platform), settingsFile_(historySetup.places.settings),
-      results(historySetup.places.dataFolder), history(platform, drill, std::move(historySetup)),
+      results(historySetup.places.dataFolder), history(platform, drill, historySetup),
+      classMembership(history.recorder(), classPlaces(historySetup),
+                      [this] { history.showSending(classMembership.state()); }),
+      classWindows(platform, classMembership, historySetup.chartModule,
+                   {[this](const std::string& path) { drill.open(path); }, [this] { Form1->showAndRaise(); }}),
       Form1(std::make_unique<TForm1>(platform, drill, static_cast<MainWindowLinks&>(*this)))
 {
     history.setShowDrill([this] { Form1->showAndRaise(); });
-    history.setOpenQuestionFile([this](const std::string& path) { drill.open(path); });
     const QSettings settings(displayPath(settingsFile_), QSettings::IniFormat);
     drill.setDealAfresh(settings.value(DealAfreshKey, false).toBool());
     if (start == Start::AllWindows)
@@ -87,29 +97,28 @@ void PlivorApp::setDealAfresh(bool on)
 
 MainWindowLinks::ClassMenu PlivorApp::classMenu() const
 {
-    const ClassMembership& membership = history.classMembership();
-    const std::optional<SendingState> state = membership.state();
-    return {membership.connection().has_value(), membership.teacher(), state ? state->waiting : 0};
+    const std::optional<SendingState> state = classMembership.state();
+    return {classMembership.connection().has_value(), classMembership.teacher(), state ? state->waiting : 0};
 }
 
 void PlivorApp::showJoinClass()
 {
-    history.showJoinDialog();
+    classWindows.showJoinDialog();
 }
 
 void PlivorApp::showClassFiles()
 {
-    history.showClassFiles();
+    classWindows.showClassFiles();
 }
 
 void PlivorApp::showClassRecord()
 {
-    history.showClassRecord();
+    classWindows.showClassRecord();
 }
 
 void PlivorApp::leaveClass()
 {
-    history.classMembership().leave();
+    classMembership.leave();
 }
 
 bool PlivorApp::mayEnd()

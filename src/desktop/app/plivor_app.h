@@ -2,6 +2,8 @@
 #pragma once
 
 #include "about/about_box.h"
+#include "app/class_membership.h"
+#include "app/class_windows.h"
 #include "app/learning_history.h"
 #include "app/platform_drill_devices.h"
 #include "drill/drill.h"
@@ -14,9 +16,10 @@
 #include <memory>
 #include <string>
 
-// The application object: owns the drill and the results of the run, creates
-// the four windows once, in their order, and links the main window to the
-// others (which never include one another). Tests create a fresh one per test.
+// The application object: owns the drill and the results of the run, the
+// learning history, the class and their windows, creates the four windows once,
+// in their order, and links the main window to the others (which never include
+// one another). Tests create a fresh one per test.
 class PlivorApp : private MainWindowLinks {
     Platform& platform_;
     PlatformDrillDevices devices_;
@@ -45,6 +48,9 @@ public:
     Results results;
     Drill drill{results, devices_};
     LearningHistory history;
+    // The class the learner's answers are also sent to, and its windows.
+    ClassMembership classMembership;
+    ClassWindows classWindows;
 
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TAboutBox> AboutBox;

@@ -25,7 +25,6 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
     QApplication::setApplicationName(QStringLiteral("plivor23"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.plivor.Plivor"));
     installQtJapanese(application);
-    application.setProperty("helpFile", QStringLiteral("Plivhelp.hlp"));
     look::installFonts();
     QApplication::setStyle(new DeferredIconStyle);
     installButtonAccessibility();
@@ -51,11 +50,11 @@ int runProgram(QApplication& application, ErrorSink& errors, Sound& sound,
         // The icon is drawn by the window manager, not in the window.
         QApplication::setWindowIcon(programIcon());
         app.createOtherWindows();
-        app.history.classMembership().resume();
+        app.classMembership.resume();
         if (!fileToOpen.isEmpty())
             openFromCommandLine(app, errors, fileToOpen);
         if (showClassRecord)
-            app.history.showClassRecord();
+            app.classWindows.showClassRecord();
     });
     if (whenShown)
         whenShown(*app.Form1);

@@ -38,7 +38,7 @@ QString percentText(int64_t part, int64_t whole)
 } // namespace
 
 TClassRecordWindow::TClassRecordWindow(Platform& platform, ReadRecord readRecord, ReadMissed readMissed,
-                                       const ChartMaker& makeChart)
+                                       const ChartMaker<PercentageChart>& makeChart)
     : TForm(platform, sjis("クラスの記録")), readRecord_(std::move(readRecord)), readMissed_(std::move(readMissed))
 {
     createControls(makeChart);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "class/class_link.h"
+#include "toolkit/chart_area.h"
 #include "toolkit/t_form.h"
 
 #include <functional>
@@ -25,9 +26,9 @@ class TClassRecordWindow : public TForm {
 public:
     using ReadRecord = std::function<ClassAnswer<ClassRecord>()>;
     using ReadMissed = std::function<ClassAnswer<std::vector<ClassMissedRecord>>(const std::string& file)>;
-    using ChartMaker = std::function<std::unique_ptr<PercentageChart>()>;
 
-    TClassRecordWindow(Platform& platform, ReadRecord readRecord, ReadMissed readMissed, const ChartMaker& makeChart);
+    TClassRecordWindow(Platform& platform, ReadRecord readRecord, ReadMissed readMissed,
+                       const ChartMaker<PercentageChart>& makeChart);
     ~TClassRecordWindow() override;
 
     QLabel* Message; // why nothing is shown
@@ -45,7 +46,7 @@ public:
     PercentageChart* chart() const { return chart_.get(); }
 
 private:
-    void createControls(const ChartMaker& makeChart);
+    void createControls(const ChartMaker<PercentageChart>& makeChart);
     void bindHandlers();
     void fillLearners();
     // The files handed out, and the others or the item that shows them.

@@ -2,7 +2,7 @@
 // The teacher's window's controls and their layout.
 #include "class_record_window.h"
 
-#include "data/program_error.h"
+#include "toolkit/chart_area.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
 #include "toolkit/percentage_chart.h"
@@ -45,7 +45,7 @@ QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy)
 
 } // namespace
 
-void TClassRecordWindow::createControls(const ChartMaker& makeChart)
+void TClassRecordWindow::createControls(const ChartMaker<PercentageChart>& makeChart)
 {
     resize(860, 780);
     setFont(look::font(11));
@@ -75,17 +75,7 @@ void TClassRecordWindow::createControls(const ChartMaker& makeChart)
     layout->addLayout(learnerRow);
     layout->addWidget(LearnerTable, 3);
 
-    try {
-        chart_ = makeChart();
-        ChartArea = chart_->widget();
-    } catch (const ToolkitError& failure) {
-        // Without its module the chart is missing; the tables still work.
-        auto* reason = new QLabel(QStringLiteral("グラフを表示できません: ") + QString::fromUtf8(failure.what()));
-        reason->setWordWrap(true);
-        reason->setAlignment(Qt::AlignCenter);
-        ChartArea = reason;
-    }
-    ChartArea->setParent(client());
+    ChartArea = chartOrReason(client(), makeChart, chart_);
     ChartArea->setMinimumHeight(200);
     ChartArea->setAccessibleName(QStringLiteral("クラスの週ごとの正解率"));
     layout->addWidget(new QLabel(QStringLiteral("クラスの週ごとの正解率"), client()));

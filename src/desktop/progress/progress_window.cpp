@@ -77,8 +77,9 @@ LineList questionFileOf(const std::string& title, const std::vector<const Missed
 
 } // namespace
 
-TProgressWindow::TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history, const ChartMaker& makeChart,
-                                 const DueChartMaker& makeDueChart, std::function<void()> showDrill)
+TProgressWindow::TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history,
+                                 const ChartMaker<PercentageChart>& makeChart, const ChartMaker<DueChart>& makeDueChart,
+                                 std::function<void()> showDrill)
     : TForm(platform, sjis("学習の記録")), drill_(drill), history_(history), showDrill_(std::move(showDrill))
 {
     createControls(makeChart, makeDueChart);

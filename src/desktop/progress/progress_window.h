@@ -3,6 +3,7 @@
 
 #include "drill/drill_listener.h"
 #include "history/sending_state.h"
+#include "toolkit/chart_area.h"
 #include "toolkit/t_form.h"
 
 #include <functional>
@@ -32,14 +33,13 @@ struct MissedRecord;
 class TProgressWindow : public TForm, private DrillListener {
     Q_OBJECT
 public:
-    using ChartMaker = std::function<std::unique_ptr<PercentageChart>()>;
-    using DueChartMaker = std::function<std::unique_ptr<DueChart>()>;
     // The most rows the table lists.
     static constexpr int MostMissedRows = 100;
 
     // showDrill brings the drill's window forward once a drill is set up.
-    TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history, const ChartMaker& makeChart,
-                    const DueChartMaker& makeDueChart, std::function<void()> showDrill);
+    TProgressWindow(Platform& platform, Drill& drill, HistoryAccess& history,
+                    const ChartMaker<PercentageChart>& makeChart, const ChartMaker<DueChart>& makeDueChart,
+                    std::function<void()> showDrill);
     ~TProgressWindow() override;
 
     QComboBox* FileBox; // the question files on record, used last first
@@ -69,7 +69,7 @@ protected:
 
 private:
     void drillEnded(const DrillSummary&) override;
-    void createControls(const ChartMaker& makeChart, const DueChartMaker& makeDueChart);
+    void createControls(const ChartMaker<PercentageChart>& makeChart, const ChartMaker<DueChart>& makeDueChart);
     void bindHandlers();
     void showFile();
     void showReviews(const std::string& file, int64_t today);

@@ -2,7 +2,7 @@
 // The progress window's controls and their layout.
 #include "progress_window.h"
 
-#include "data/program_error.h"
+#include "toolkit/chart_area.h"
 #include "toolkit/display_text.h"
 #include "toolkit/due_chart.h"
 #include "toolkit/look.h"
@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -28,29 +26,10 @@ TButton* pushButton(QWidget* parent, const char* utf8Caption)
     return new TButton(parent, TButton::Kind::Push, sjis(utf8Caption));
 }
 
-// The chart's widget, or a label saying why the module could not make it.
-template <typename Chart>
-QWidget* chartOrReason(QWidget* parent, const std::function<std::unique_ptr<Chart>()>& make,
-                       std::unique_ptr<Chart>& chart)
-{
-    QWidget* area = nullptr;
-    try {
-        chart = make();
-        area = chart->widget();
-    } catch (const ToolkitError& failure) {
-        // Without its module the chart is missing; the rest still works.
-        auto* reason = new QLabel(QStringLiteral("グラフを表示できません: ") + QString::fromUtf8(failure.what()));
-        reason->setWordWrap(true);
-        reason->setAlignment(Qt::AlignCenter);
-        area = reason;
-    }
-    area->setParent(parent);
-    return area;
-}
-
 } // namespace
 
-void TProgressWindow::createControls(const ChartMaker& makeChart, const DueChartMaker& makeDueChart)
+void TProgressWindow::createControls(const ChartMaker<PercentageChart>& makeChart,
+                                     const ChartMaker<DueChart>& makeDueChart)
 {
     resize(720, 800);
     setFont(look::font(11));

@@ -26,8 +26,7 @@ TEST_F(EditingRules, AppendedRecordsFollowTheLastWholeRecordAndTheFirstOfThemIsS
     untitled[0] = "";
     Lines titledButEmpty(12, "");
     titledButEmpty[0] = "Title";
-    Lines surplus = questionLines(0, 3);
-    surplus.erase(surplus.begin());
+    const Lines surplus = surplusLines(3);
     const Lines appended = concat({linesOf(imported(1)), linesOf(imported(2))});
     struct Case {
         const char* name;

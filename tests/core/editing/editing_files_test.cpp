@@ -53,7 +53,7 @@ TEST_F(EditingRules, AFileThatCannotBeReadChangesOnlyTheName)
     const Lines changed = lines();
     const std::string missing = dir.file("missing.plv");
 
-    EXPECT_EQ(failure([&] { editing.open(missing); }), "ファイル " + missing + " は開けません");
+    EXPECT_EQ(failureOf([&] { editing.open(missing); }), "ファイル " + missing + " は開けません");
     EXPECT_EQ(editing.fileName(), missing) << "the next save proposes it";
     EXPECT_EQ(editing.screen().captionFile, opened);
     EXPECT_EQ(lines(), changed);
@@ -81,7 +81,7 @@ TEST_F(EditingRules, AFileThatCannotBeWrittenKeepsItsNameAndTheChanges)
     editing.moveToEnd();
     const std::string unwritable = dir.file("no-such-folder/out.plv");
 
-    EXPECT_EQ(failure([&] { editing.saveAs(unwritable); }), "ファイル " + unwritable + " を作成できません");
+    EXPECT_EQ(failureOf([&] { editing.saveAs(unwritable); }), "ファイル " + unwritable + " を作成できません");
     EXPECT_EQ(editing.fileName(), unwritable);
     EXPECT_TRUE(editing.changedSinceSave());
     EXPECT_FALSE(std::filesystem::exists(unwritable));
@@ -119,6 +119,6 @@ TEST_F(EditingRules, EveryOperationTellsTheWindowOnceAlsoWhenItFails)
     editing.setChangeHandler([&] { ++changes; });
     editing.storeOverRecord(RecordTexts{"typed"}); // shows the record and clears the boxes inside
     EXPECT_EQ(changes, 1);
-    EXPECT_FALSE(failure([&] { editing.open(dir.file("missing.plv")); }).empty());
+    EXPECT_FALSE(failureOf([&] { editing.open(dir.file("missing.plv")); }).empty());
     EXPECT_EQ(changes, 2);
 }

@@ -78,10 +78,9 @@ TEST_F(EditingRules, AnIncompleteLastGroupCountsAsARecordAndFailsWhenShown)
         open(questionLines(1, 10));
         EXPECT_EQ(counters(), "1/2");
 
-        EXPECT_EQ(failure([&] { go(editing, move); }), "リストのインデックスが範囲を超えています (22)");
+        EXPECT_EQ(failureOf([&] { go(editing, move); }), "リストのインデックスが範囲を超えています (22)");
         EXPECT_EQ(editing.position(), 12);
-        Lines shown = questionLines(0, 10);
-        shown.erase(shown.begin());
+        Lines shown = surplusLines(10);
         shown.push_back("r1f10"); // the sentence start of the record shown before
         EXPECT_EQ(boxes(), shown);
         EXPECT_EQ(counters(), "1/2") << "the counters are not updated";

@@ -56,9 +56,7 @@ TEST_F(EditingRules, RecordCommandsOnFirstMiddleAndLastRecordsKeepSurplusLines)
                 Lines expected{"Title"};
                 for (const Lines& record : records)
                     expected = concat({expected, record});
-                Lines surplusLines = questionLines(0, surplus);
-                surplusLines.erase(surplusLines.begin());
-                expected = concat({expected, surplusLines, movedToEnd});
+                expected = concat({expected, surplusLines(surplus), movedToEnd});
                 EXPECT_EQ(lines(), expected);
                 EXPECT_EQ(counters(), expectedCounters);
                 EXPECT_EQ(editing.screen().title.text, "Title");
@@ -78,8 +76,7 @@ TEST_F(EditingRules, CommandsOnAnIncompleteLastGroupStopAtTheMissingLine)
 {
     // A title, one record and ten more lines: the second record lacks its last line.
     const Lines fresh = linesOf(newRecord());
-    Lines extras = questionLines(0, 10);
-    extras.erase(extras.begin());
+    const Lines extras = surplusLines(10);
     struct Case {
         const char* name;
         std::function<void(Editing&)> command;
@@ -99,9 +96,9 @@ TEST_F(EditingRules, CommandsOnAnIncompleteLastGroupStopAtTheMissingLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open(questionLines(1, 10));
-        EXPECT_FALSE(failure([&] { editing.goToLast(); }).empty());
+        EXPECT_FALSE(failureOf([&] { editing.goToLast(); }).empty());
 
-        EXPECT_EQ(failure([&] { c.command(editing); }), c.error);
+        EXPECT_EQ(failureOf([&] { c.command(editing); }), c.error);
         EXPECT_EQ(lines(), c.lines);
         EXPECT_TRUE(editing.changedSinceSave());
     }

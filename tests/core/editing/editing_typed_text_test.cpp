@@ -76,7 +76,7 @@ TEST_F(EditingRules, AnEmptyRecordIsRefusedAndNoneIsLeftBehind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open(questionLines(2));
-        EXPECT_EQ(failure([&] { c.command(editing); }), refusal);
+        EXPECT_EQ(failureOf([&] { c.command(editing); }), refusal);
         EXPECT_EQ(lines(), questionLines(2));
         EXPECT_FALSE(editing.changedSinceSave());
     }
@@ -127,6 +127,6 @@ TEST_F(EditingRules, TheCaptionNamesTheFileLastOpenedOrSaved)
     const std::string saved = dir.file("saved.plv");
     editing.saveAs(saved);
     EXPECT_EQ(editing.screen().captionFile, saved);
-    EXPECT_FALSE(failure([&] { editing.saveAs(dir.file("no-such-folder/x.plv")); }).empty());
+    EXPECT_FALSE(failureOf([&] { editing.saveAs(dir.file("no-such-folder/x.plv")); }).empty());
     EXPECT_EQ(editing.screen().captionFile, saved) << "a file not written is not named";
 }

@@ -9,14 +9,6 @@ const std::string kRun = cp932::fromUtf8("私は毎朝走ります。");
 const std::string kRain = cp932::fromUtf8("雨が降っています。");
 const std::string kSlash = "A/"; // a "/" the cut does not take for a voice name
 
-Lines spokenRecord(int number, const std::string& japanese, const std::string& english)
-{
-    Lines lines = recordLines(number);
-    lines[question::Japanese] = japanese;
-    lines[question::English] = english;
-    return lines;
-}
-
 } // namespace
 
 class EditingVoices : public EditingRules {
@@ -39,10 +31,10 @@ protected:
 
 TEST_F(EditingVoices, VoicesLieBesideASavedFileOnly)
 {
-    EXPECT_EQ(failure([&] { editing.requireSavedFile(); }),
+    EXPECT_EQ(failureOf([&] { editing.requireSavedFile(); }),
               "音声は問題ファイルと同じフォルダーに作成します。先に問題ファイルを保存してください。");
     openFourRecords();
-    EXPECT_EQ(failure([&] { editing.requireSavedFile(); }), "");
+    EXPECT_EQ(failureOf([&] { editing.requireSavedFile(); }), "");
 }
 
 TEST_F(EditingVoices, EachRecordGetsTheFileNameAndItsNumber)
@@ -82,7 +74,7 @@ TEST_F(EditingVoices, APlanNamesTheVoiceOrSaysWhyThereCanBeNone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         Editing::VoicePlan plan;
-        EXPECT_EQ(failure([&] { plan = editing.planVoice(c.record); }), c.failure);
+        EXPECT_EQ(failureOf([&] { plan = editing.planVoice(c.record); }), c.failure);
         if (!c.failure.empty())
             continue;
         EXPECT_EQ(plan.newJapaneseLine, c.newJapaneseLine);

@@ -22,12 +22,32 @@ RecordTexts badRecord(const std::string& word)
     return record;
 }
 
-Lines fileOf(std::initializer_list<RecordTexts> records)
+Lines fileOf(std::initializer_list<RecordTexts> records, const Lines& after = {})
 {
     Lines lines{"Title"};
     for (const RecordTexts& record : records)
         lines.insert(lines.end(), record.begin(), record.end());
-    return lines;
+    return concat({lines, after});
+}
+
+struct Step {
+    int record; // on screen before the command
+    std::function<void(Editing&)> command;
+};
+
+std::function<void(Editing&)> store(const RecordTexts& texts)
+{
+    return [texts](Editing& e) { e.storeOverRecord(texts); };
+}
+
+std::function<void(Editing&)> add(const RecordTexts& texts)
+{
+    return [texts](Editing& e) { e.addAsNewRecord(texts); };
+}
+
+void move(Editing& e)
+{
+    e.moveToEnd();
 }
 
 } // namespace
@@ -66,13 +86,6 @@ protected:
 
 TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
 {
-    struct Step {
-        int record; // on screen before the command
-        std::function<void(Editing&)> command;
-    };
-    const auto store = [](RecordTexts texts) { return [texts](Editing& e) { e.storeOverRecord(texts); }; };
-    const auto add = [](RecordTexts texts) { return [texts](Editing& e) { e.addAsNewRecord(texts); }; };
-    const auto move = [](Editing& e) { e.moveToEnd(); };
     const auto erase = [](Editing& e) { e.deleteRecord(); };
     const auto append = [](std::vector<RecordTexts> records) {
         return [records](Editing& e) { e.appendRecords(records, "Title"); };
@@ -100,6 +113,45 @@ TEST_F(UnanswerableCount, EveryCommandKeepsTheCountInStepWithTheLines)
         steps[i].command(editing);
         expectCountMatchesList();
     }
+}
+
+// Lines after the last whole record are no record the quiz asks, also when
+// ten of them look like one; commands on them keep the count right.
+TEST_F(UnanswerableCount, SurplusLinesAndAnIncompleteLastRecordAreNeverCounted)
+{
+    const RecordTexts owls = badRecord("owls");
+    const Lines tenLines(owls.begin(), owls.end() - 1);
+    struct Case {
+        const char* name;
+        Lines file;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"three surplus lines",
+         fileOf({goodRecord("a"), badRecord("b")}, surplusLines(3)),
+         {{1, add(badRecord("c"))}, {0, move}, {1, store(goodRecord("d"))}, {0, move}}},
+        {"an incomplete last record of ten lines",
+         fileOf({badRecord("a"), goodRecord("b")}, tenLines),
+         {{2, add(goodRecord("c"))}, {3, add(badRecord("d"))}, {0, move}, {0, store(badRecord("e"))}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.file);
+        EXPECT_EQ(editing.unanswerableCount(), 1);
+        expectCountMatchesList();
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << i + 1);
+            // Showing or changing the incomplete record fails at its missing line.
+            failureOf([&] { editing.goToRecord(c.steps[i].record); });
+            failureOf([&] { c.steps[i].command(editing); });
+            expectCountMatchesList();
+        }
+    }
+
+    open(fileOf({badRecord("a"), goodRecord("b")}, tenLines));
+    EXPECT_FALSE(failureOf([&] { editing.goToLast(); }).empty());
+    editing.goToNextUnanswerable();
+    EXPECT_EQ(editing.recordOnScreen(), 0) << "from the incomplete record round to the first";
 }
 
 TEST_F(UnanswerableCount, TheJumpGoesRoundFromTheRecordOnScreen)

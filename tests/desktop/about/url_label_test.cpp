@@ -25,7 +25,6 @@ protected:
     {
         label.setFontColour(look::teal());
         label.resize(200, 15);
-        label.setExecutable(true);
     }
 
     void run(Step step)
@@ -66,17 +65,6 @@ protected:
     TURLLabel label{nullptr, test.platform.shell, link};
 };
 
-TEST_F(UrlLabelTest, StartsWithItsDefaults)
-{
-    TURLLabel fresh(nullptr, test.platform.shell, link);
-    EXPECT_FALSE(fresh.Executable());
-    EXPECT_TRUE(fresh.HotTrack());
-    EXPECT_EQ(fresh.SavedColor(), QColor(0, 0, 0));
-    EXPECT_EQ(fresh.HotColor(), QColor(0, 255, 255));
-    EXPECT_EQ(fresh.PushedColor(), QColor(255, 0, 0));
-    EXPECT_EQ(fresh.Cursor(), 32761);
-}
-
 TEST_F(UrlLabelTest, ColourFollowsThePointerAndTheButton)
 {
     struct Case {
@@ -97,7 +85,6 @@ TEST_F(UrlLabelTest, ColourFollowsThePointerAndTheButton)
         run(c.step);
         EXPECT_EQ(label.fontColour(), c.colour) << c.what;
     }
-    EXPECT_EQ(label.SavedColor(), look::teal());
 }
 
 TEST_F(UrlLabelTest, EveryPressOpensTheCaptionOnce)
@@ -126,64 +113,8 @@ TEST_F(UrlLabelTest, EveryPressOpensTheCaptionOnce)
 TEST_F(UrlLabelTest, OpensTheCaptionAsUtf8)
 {
     TURLLabel japanese(nullptr, test.platform.shell, "https://example.org/\x93\xfa\x96\x7b"); // 日本
-    japanese.setExecutable(true);
     QTest::mousePress(&japanese, Qt::LeftButton, {}, inside);
     EXPECT_EQ(test.shell.opened, std::vector<std::string>{"https://example.org/日本"});
-}
-
-TEST_F(UrlLabelTest, WithoutHotTrackTheColourStaysButAPressStillOpens)
-{
-    label.setHotTrack(false);
-    for (Step step :
-         {Step::Enter, Step::PressLeft, Step::ReleaseInside, Step::PressRight, Step::ReleaseOutside, Step::Leave}) {
-        run(step);
-        EXPECT_EQ(label.fontColour(), look::teal());
-    }
-    EXPECT_EQ(test.shell.opened.size(), 2u);
-}
-
-TEST_F(UrlLabelTest, NotExecutableNeverOpensButStillTracks)
-{
-    label.setExecutable(false);
-    run(Step::Enter);
-    run(Step::PressLeft);
-    EXPECT_EQ(label.fontColour(), QColor(255, 0, 0));
-    EXPECT_TRUE(test.shell.opened.empty());
-}
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-TEST_F(UrlLabelTest, ColourSettersRepaintOnlyOnAChange)
-{
-    PaintCounter counter;
-    label.installEventFilter(&counter);
-    label.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
-
-    auto paintsAfter = [&](const std::function<void()>& change) {
-        QApplication::processEvents();
-        counter.paints = 0;
-        change();
-        QApplication::processEvents();
-        return counter.paints;
-    };
-    EXPECT_EQ(paintsAfter([&] { label.setHotColor(look::aqua()); }), 0);
-    EXPECT_EQ(paintsAfter([&] { label.setPushedColor(QColor(255, 0, 0)); }), 0);
-    EXPECT_EQ(paintsAfter([&] { label.setHotTrack(true); }), 0);
-    EXPECT_GT(paintsAfter([&] { label.setHotColor(look::navy()); }), 0);
-    EXPECT_EQ(label.HotColor(), look::navy());
-    EXPECT_GT(paintsAfter([&] { label.setPushedColor(look::purple()); }), 0);
-    EXPECT_GT(paintsAfter([&] { label.setHotTrack(false); }), 0);
 }
 
 TEST(URLLabelCursor, LinkLabelsShareOneEntryAt32761)
@@ -199,15 +130,6 @@ TEST(URLLabelCursor, LinkLabelsShareOneEntryAt32761)
     expectHandPointer(*entry);
     expectHandPointer(first.cursor());
     expectHandPointer(second.cursor());
-}
-
-TEST(URLLabelCursor, ALabelWhoseIndexHasNoEntryShowsTheDefaultPointer)
-{
-    TestPlatform test;
-    TURLLabel label(nullptr, test.platform.shell, "a");
-    label.setCursorIndex(4711);
-    EXPECT_EQ(label.Cursor(), 4711);
-    EXPECT_EQ(label.cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "data/program_error.h"
 #include "support/program_fixture.h"
 #include "support/table_keys.h"
+#include "toolkit/chart_area.h"
 #include "toolkit/percentage_chart.h"
-#include "toolkit/program_module.h"
 #include "toolkit/t_button.h"
 
 #include <QComboBox>
@@ -37,15 +37,14 @@ ClassRecord twoOfThree()
 class ClassWindowsByKeys : public testing::Test {
 protected:
     Program program;
-    TClassRecordWindow recordWindow{
-        program.test.platform,
-        [] {
-            return ClassAnswer<ClassRecord>{twoOfThree(), ""};
-        },
-        [](const std::string&) {
-            return ClassAnswer<std::vector<ClassMissedRecord>>{twoOfThree().missed, ""};
-        },
-        [] { return program_module::create<PercentageChart>(PLIVOR_CHART_MODULE_PATH, PercentageChart::EntryPoint); }};
+    TClassRecordWindow recordWindow{program.test.platform,
+                                    [] {
+                                        return ClassAnswer<ClassRecord>{twoOfThree(), ""};
+                                    },
+                                    [](const std::string&) {
+                                        return ClassAnswer<std::vector<ClassMissedRecord>>{twoOfThree().missed, ""};
+                                    },
+                                    chartFromModule<PercentageChart>(PLIVOR_CHART_MODULE_PATH)};
 
     // A file the teacher handed out, and the files the learner opened.
     std::vector<PublishedFile> handedOut{{"unit1.plv", "Unit 1", 1'800'000'000'000}};
@@ -115,8 +114,8 @@ TEST_F(ClassWindowsByKeys, EscClosesEachClassWindow)
     EXPECT_FALSE(filesDialog.isVisible()) << "クラスの問題";
     EXPECT_TRUE(opened.empty());
 
-    program.app.history.showJoinDialog();
-    TJoinDialog& join = *program.app.history.joinDialog();
+    program.app.classWindows.showJoinDialog();
+    TJoinDialog& join = *program.app.classWindows.joinDialog();
     focusAfterKey(join.ServerBox, Qt::Key_Escape);
     EXPECT_FALSE(join.isVisible()) << "クラスに参加";
 }

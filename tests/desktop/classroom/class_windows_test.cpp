@@ -43,7 +43,7 @@ protected:
         publish(teacher, readForPublishing(folder.file("teacher/unit1.plv")));
     }
 
-    TClassFilesDialog& filesDialog() { return *program.app.history.classFilesDialog(); }
+    TClassFilesDialog& filesDialog() { return *program.app.classWindows.classFilesDialog(); }
     std::string copyOf(const char* name) const { return program.history.places.dataFolder + "/class/" + name; }
 };
 
@@ -107,7 +107,7 @@ protected:
                            {file, std::to_string(record), right ? "true" : "false", dueDay});
     }
 
-    TClassRecordWindow& window() { return *program.app.history.classRecordWindow(); }
+    TClassRecordWindow& window() { return *program.app.classWindows.classRecordWindow(); }
 };
 
 TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGradeBook)
@@ -115,7 +115,7 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     EXPECT_FALSE(offered(form().ClassRecord1));
     joinAsTeacher();
     ASSERT_TRUE(offered(form().ClassRecord1));
-    EXPECT_FALSE(program.app.history.classMembership().state()) << "the teacher's login sends nothing";
+    EXPECT_FALSE(program.app.classMembership.state()) << "the teacher's login sends nothing";
 
     form().ClassRecord1->performClick();
     ASSERT_TRUE(window().isVisible());
@@ -162,7 +162,7 @@ TEST_F(TeachersWindow, ALearnersLoginGetsTheServersRefusalInWordsAndSeesNothing)
     joinAsLearner("a");
     EXPECT_FALSE(offered(form().ClassRecord1));
     // As `plivor --teacher` opens it.
-    program.app.history.showClassRecord();
+    program.app.classWindows.showClassRecord();
     EXPECT_TRUE(window().Message->isVisible());
     EXPECT_TRUE(window().Message->text().contains(QStringLiteral("クラスの記録を見られるのは先生だけです")))
         << window().Message->text().toStdString();

@@ -211,7 +211,7 @@ TEST_F(JoiningAClass, WhatWaitedWhenTheProgramEndedIsSentByTheNextOne)
     std::filesystem::copy(program.folder.file(".history"), next.folder.file(".history"),
                           std::filesystem::copy_options::recursive);
     cluster.start();
-    next.app.history.classMembership().resume();
+    next.app.classMembership.resume();
     EXPECT_TRUE(eventually([&] { return HistoryOutbox(next.history.places.database).count() == 0; }));
     EXPECT_EQ(onServer(), 2);
 }

@@ -22,7 +22,7 @@ protected:
     static void forgetSavedPasswords();
 
     TForm1& form() { return program.form(); }
-    TJoinDialog& joinDialog() { return *program.app.history.joinDialog(); }
+    TJoinDialog& joinDialog() { return *program.app.classWindows.joinDialog(); }
 
     // What the File menu offers, as the user sees it when it opens.
     bool offered(TMenuItem* item);

@@ -1,32 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_fixture.h"
 
-TEST_F(EditorTest, OpeningShowsTheFirstRecordAndPadsShortFilesToOneRecord)
+TEST_F(EditorTest, OpeningAsksForAQuestionFileAndNamesItInTheCaption)
 {
-    struct Case {
-        const char* name;
-        Lines file;
-        Lines list;
-    };
-    const std::vector<Case> cases{
-        {"a title only", {"Title"}, concat({{"Title"}, Lines(11, "")})},
-        {"an empty file", {}, Lines(12, "")},
-        {"five lines", {"Title", "a", "b", "c", "d"}, concat({{"Title", "a", "b", "c", "d"}, Lines(7, "")})},
-        {"two records", questionFile(2), questionFile(2)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        editor.BitBtn4->click(); // leave record 1 where possible, to see the open go back to it
-        const std::string path = open(c.file);
-        EXPECT_EQ(list(), c.list);
-        EXPECT_EQ(editor.caption(), "PlivEdit " + path);
-        EXPECT_EQ(editor.editing().fileName(), path);
-        EXPECT_EQ(editor.editing().position(), 1);
-        EXPECT_EQ(editor.focusWidget(), editor.Edit1);
-        EXPECT_EQ(editor.Edit1->textBytes(), c.list[0]);
-        EXPECT_EQ(boxTexts(), Lines(c.list.begin() + 1, c.list.begin() + 12));
-        EXPECT_EQ(editor.Label1->caption(), "1");
-    }
+    open(questionLines(1));
+    editor.BitBtn4->click();
+    const std::string path = open(questionLines(2), "lesson.plv");
+    EXPECT_EQ(editor.caption(), "PlivEdit " + path);
+    EXPECT_EQ(editor.focusWidget(), editor.Edit1);
+    EXPECT_EQ(counters(), "1/2");
     const FileDialogRequest& request = test.dialogs.openRequests.back();
     EXPECT_EQ(request.filter, QStringLiteral("問題ファイル(*.plv)|*.plv|問題ファイル(*.dat)|*.dat|すべて|*.*"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("plv"));
@@ -59,16 +41,9 @@ TEST_F(EditorTest, SavingAFileJustOpenedGivesBackItsBytes)
     EXPECT_EQ(readBytes(opened), original);
 }
 
-TEST_F(EditorTest, ATitleOnlyFileIsSavedAsATitleAndOneEmptyRecord)
-{
-    open({"Title"});
-    save(dir.file("out.plv"));
-    EXPECT_EQ(readBytes(dir.file("out.plv")), "Title\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-}
-
 TEST_F(EditorTest, CancellingEitherDialogChangesNothing)
 {
-    const std::string path = open(questionFile(2));
+    const std::string path = open(questionLines(2));
     editor.BitBtn4->click();
 
     editor.BitBtn2->click();
@@ -78,14 +53,14 @@ TEST_F(EditorTest, CancellingEitherDialogChangesNothing)
     EXPECT_EQ(test.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(editor.editing().fileName(), path);
     EXPECT_EQ(editor.caption(), "PlivEdit " + path);
-    EXPECT_EQ(list(), questionFile(2));
+    EXPECT_EQ(list(), questionLines(2));
     EXPECT_EQ(counters(), "2/2");
     EXPECT_TRUE(test.errors.texts.isEmpty());
 }
 
-TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTheListButKeepsItsName)
+TEST_F(EditorTest, AFileThatCannotBeOpenedIsProposedByTheNextSave)
 {
-    const std::string opened = open(questionFile(2));
+    const std::string opened = open(questionLines(2));
     editor.BitBtn4->click();
     const std::string missing = dir.file("missing.plv");
     test.dialogs.openAnswers.push_back(missing);
@@ -94,20 +69,7 @@ TEST_F(EditorTest, AFileThatCannotBeOpenedLeavesTheListButKeepsItsName)
     EXPECT_EQ(test.errors.texts, QStringList{QString::fromStdString("ファイル " + missing + " は開けません")});
     EXPECT_EQ(editor.editing().fileName(), missing);
     EXPECT_EQ(editor.caption(), "PlivEdit " + opened);
-    EXPECT_EQ(list(), questionFile(2));
-    EXPECT_EQ(counters(), "2/2");
-    EXPECT_EQ(boxTexts(), recordLines(2));
 
     editor.BitBtn3->click();
     EXPECT_EQ(test.dialogs.saveRequests.back().fileName, QString::fromStdString(missing));
-}
-
-TEST_F(EditorTest, AFileThatCannotBeCreatedIsReportedAndItsNameKept)
-{
-    open(questionFile(1));
-    const std::string unwritable = dir.file("no-such-folder/out.plv");
-    save(unwritable);
-    EXPECT_EQ(test.errors.texts, QStringList{QString::fromStdString("ファイル " + unwritable + " を作成できません")});
-    EXPECT_EQ(editor.editing().fileName(), unwritable);
-    EXPECT_EQ(list(), questionFile(1));
 }

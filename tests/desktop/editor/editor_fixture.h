@@ -3,6 +3,7 @@
 
 #include "app/plivor_app.h"
 #include "editor/pliv_edit.h"
+#include "support/question_lines.h"
 #include "support/test_platform.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_edit.h"
@@ -11,52 +12,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-using Lines = std::vector<std::string>;
-
-// The 11 lines of record n (from 1), each naming its record and field, so that
-// a line out of place shows at once.
-inline Lines recordLines(int record)
-{
-    Lines lines;
-    for (int field = 0; field < question::RecordLines; ++field)
-        lines.push_back("r" + std::to_string(record) + "f" + std::to_string(field));
-    return lines;
-}
-
-// Surplus lines after the last whole record.
-inline Lines surplusLines(int count)
-{
-    Lines lines;
-    for (int i = 1; i <= count; ++i)
-        lines.push_back("extra" + std::to_string(i));
-    return lines;
-}
-
-inline Lines concat(std::initializer_list<Lines> parts)
-{
-    Lines all;
-    for (const Lines& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// A title, records 1 to n and surplus lines.
-inline Lines questionFile(int records, int surplus = 0)
-{
-    Lines lines{"Title"};
-    for (int r = 1; r <= records; ++r)
-        lines = concat({lines, recordLines(r)});
-    return concat({lines, surplusLines(surplus)});
-}
-
-inline std::string crlfText(const Lines& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 // A fresh program in a temporary working folder, with the editor at hand.
 class EditorTest : public testing::Test {
@@ -85,6 +40,13 @@ protected:
         test.dialogs.unsavedAnswers.clear();
         test.dialogs.unsavedQuestions.clear();
         return path;
+    }
+
+    // Shows the record (from 1) as the editor's commands show one; showing an
+    // incomplete last record fails at its missing line, in the error box.
+    void showRecord(int record)
+    {
+        editor.guard().run([&] { editor.editing().goToRecord(record - 1); });
     }
 
     // Saves through "保存" to the given path.

@@ -92,14 +92,14 @@ protected:
 
 TEST_F(EditorMaterialTest, AnAcceptedListIsAppendedAfterTheRecordsAndTheFileMarkedChanged)
 {
-    open(questionFile(2));
+    open(questionLines(2));
     importList(kList, add);
 
     EXPECT_EQ(errors(), "");
     EXPECT_EQ(test.dialogs.dialogTitles, QStringList{QStringLiteral("一覧の取り込み - unit 5.txt")});
     const Lines lines = list();
     ASSERT_EQ(lines.size(), 1u + 4 * question::RecordLines);
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 1 + 2 * question::RecordLines), questionFile(2))
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 1 + 2 * question::RecordLines), questionLines(2))
         << "the records before stay as they were";
     EXPECT_EQ(line(2, question::Japanese), sjis("猫がとても好きです。"));
     EXPECT_EQ(line(2, question::English), "I like cats very much.");
@@ -144,7 +144,7 @@ TEST_F(EditorMaterialTest, AListThatGivesNoRecordsOrIsNotTakenChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        reopen(questionFile(2));
+        reopen(questionLines(2));
         editor.BitBtn4->click(); // 進む: record 2
         test.errors.texts.clear();
         test.dialogs.dialogTitles.clear();
@@ -162,7 +162,7 @@ TEST_F(EditorMaterialTest, AListThatGivesNoRecordsOrIsNotTakenChangesNothing)
             EXPECT_EQ(errors(), "");
             EXPECT_EQ(test.dialogs.dialogTitles.size(), 1);
         }
-        EXPECT_EQ(list(), questionFile(2));
+        EXPECT_EQ(list(), questionLines(2));
         EXPECT_EQ(counters(), "2/2");
         EXPECT_FALSE(editor.editing().changedSinceSave());
     }
@@ -317,7 +317,7 @@ TEST_F(EditorMaterialTest, AFileWithoutAnAnswerableRecordHandsOutNothing)
         }
     };
     refusesEveryHandout("a new file, with its empty record");
-    open(questionFile(2));
+    open(questionLines(2));
     refusesEveryHandout("records no answer matches");
     EXPECT_TRUE(test.dialogs.saveRequests.empty());
     EXPECT_TRUE(test.dialogs.printPageCounts.empty());

@@ -5,12 +5,12 @@
 
 TEST_F(EditorTest, NothingChangedMeansNoQuestion)
 {
-    open(questionFile(3));
+    open(questionLines(3));
     editor.BitBtn4->click();
     editor.BitBtn7->click();
     editor.Edit4->setTextBytes("typed but not stored");
     editor.BitBtn9->click();
-    open(questionFile(1), "other.plv");
+    open(questionLines(1), "other.plv");
 
     EXPECT_TRUE(editor.canClose());
     EXPECT_TRUE(test.dialogs.unsavedQuestions.isEmpty());
@@ -22,12 +22,12 @@ TEST_F(EditorTest, EveryCommandThatChangesTheListAsksBeforeClosing)
         {"変更", &TPlivEdit::BitBtn5}, {"追加", &TPlivEdit::BitBtn6}, {"移動", &TPlivEdit::BitBtn10}};
     for (const auto& [name, button] : commands) {
         SCOPED_TRACE(name);
-        reopen(questionFile(2));
+        reopen(questionLines(2));
         (editor.*button)->click();
         test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
         EXPECT_FALSE(editor.canClose());
     }
-    reopen(questionFile(2));
+    reopen(questionLines(2));
     QTest::mouseClick(editor.Label4, Qt::LeftButton);
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
     EXPECT_FALSE(editor.canClose()) << "タイトル";
@@ -54,7 +54,7 @@ TEST_F(EditorTest, TheAnswerToTheUnsavedQuestionDecidesWhetherTheProgramMayEnd)
         SCOPED_TRACE(c.name);
         std::filesystem::remove(dir.file("saved.plv"));
         test.errors.texts.clear();
-        reopen(questionFile(1));
+        reopen(questionLines(1));
         editor.BitBtn10->click();
         test.dialogs.unsavedAnswers.push_back(c.choice);
         if (c.savePath)
@@ -70,7 +70,7 @@ TEST_F(EditorTest, TheAnswerToTheUnsavedQuestionDecidesWhetherTheProgramMayEnd)
 
 TEST_F(EditorTest, ASavedListClosesWithoutAQuestion)
 {
-    open(questionFile(1));
+    open(questionLines(1));
     editor.BitBtn5->click();
     save(dir.file("saved.plv"));
     EXPECT_TRUE(editor.canClose());
@@ -79,11 +79,11 @@ TEST_F(EditorTest, ASavedListClosesWithoutAQuestion)
 
 TEST_F(EditorTest, OpeningAnotherFileAsksFirstWhenChangesWereNeverSaved)
 {
-    const std::string first = open(questionFile(2));
+    const std::string first = open(questionLines(2));
     editor.BitBtn5->click();
     const Lines changed = list();
     const std::string second = dir.file("second.plv");
-    writeBytes(second, crlfText(questionFile(3)));
+    writeBytes(second, crlfText(questionLines(3)));
 
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Cancel);
     editor.BitBtn2->click();
@@ -98,12 +98,12 @@ TEST_F(EditorTest, OpeningAnotherFileAsksFirstWhenChangesWereNeverSaved)
     editor.BitBtn2->click();
     EXPECT_EQ(test.log.events, (std::vector<std::string>{"unsaved-question", "save-dialog", "open-dialog"}));
     EXPECT_EQ(readBytes(first), crlfText(changed));
-    EXPECT_EQ(list(), questionFile(3));
+    EXPECT_EQ(list(), questionLines(3));
 
     editor.BitBtn6->click();
     test.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
     test.dialogs.openAnswers.push_back(first);
     editor.BitBtn2->click();
     EXPECT_EQ(list(), changed);
-    EXPECT_EQ(readBytes(second), crlfText(questionFile(3))) << "discarded changes are not written";
+    EXPECT_EQ(readBytes(second), crlfText(questionLines(3))) << "discarded changes are not written";
 }

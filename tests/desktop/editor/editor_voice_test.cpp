@@ -12,15 +12,6 @@
 
 namespace {
 
-// A record with this Japanese line and English sentence.
-Lines spokenRecord(int number, const std::string& japanese, const std::string& english)
-{
-    Lines lines = recordLines(number);
-    lines[question::Japanese] = japanese;
-    lines[question::English] = english;
-    return lines;
-}
-
 class EditorVoiceTest : public EditorTest {
 protected:
     const std::string run = sjis("私は毎朝走ります。");

@@ -21,7 +21,7 @@ TEST_F(EditorTest, StartsWithOneEmptyRecordAndReseedsTheGenerator)
 
 TEST_F(EditorTest, ShowingFocusesTheTitleBoxAndClosingOnlyHides)
 {
-    open(questionFile(2));
+    open(questionLines(2));
     editor.BitBtn4->click();
     editor.Edit5->setTextBytes("typed");
 
@@ -37,7 +37,7 @@ TEST_F(EditorTest, ShowingFocusesTheTitleBoxAndClosingOnlyHides)
     editor.show();
     EXPECT_EQ(counters(), "2/2");
     EXPECT_EQ(editor.Edit5->textBytes(), "typed");
-    EXPECT_EQ(list(), questionFile(2));
+    EXPECT_EQ(list(), questionLines(2));
 }
 
 TEST_F(EditorTest, TheCountersShowEveryDigitWithinTheirBevelUpToAMillionRecords)
@@ -74,7 +74,7 @@ TEST_F(EditorTest, TheCountersShowEveryDigitWithinTheirBevelUpToAMillionRecords)
     expectWhole("a million records");
     EXPECT_GE(editor.Label2->font().pixelSize(), 9);
 
-    reopen(questionFile(3));
+    reopen(questionLines(3));
     EXPECT_EQ(editor.Label2->pos(), QPoint(474, 227)) << "back in the layout's place";
     EXPECT_EQ(editor.Label2->width(), 36);
     EXPECT_EQ(editor.Label2->font().pixelSize(), 21);
@@ -96,7 +96,7 @@ TEST_F(EditorTest, TabRunsDownTheRecordBoxesThenToAddAndClear)
 
 TEST_F(EditorTest, AltAndTheMarkedLetterPressesTheButton)
 {
-    open(questionFile(3));
+    open(questionLines(3));
     editor.show();
     editor.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
