@@ -30,6 +30,7 @@ export async function startClass(pageFolder, questionFiles) {
   const started = await nextReply();
   return {
     url: started.url,
+    certificate: started.certificate,
     learners: started.learners, // { a: {login, password}, b: {...} }
     // A command and its reply: "answers <login>", "visible <login>", "stop-server", "start-server".
     async command(line) {

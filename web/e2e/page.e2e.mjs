@@ -6,6 +6,8 @@
 // server exactly once afterwards, one learner's rows out of another's sight,
 // and the gateway's refusals as the page meets them.
 import assert from "node:assert/strict";
+import { copyFileSync, existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launchChromium, newLearnerContext } from "./chromium.mjs";
@@ -13,7 +15,16 @@ import { startClass } from "./fixture.mjs";
 import { casesFolder, placeOf, playCase, table } from "./steps.mjs";
 
 const pageFolder = process.env.PLIVOR_PAGE ?? join(import.meta.dirname, "../dist");
-const caseFile = join(casesFolder, "cases", "three_records.plv");
+if (!existsSync(join(pageFolder, "index.html"))) {
+  console.log(`no built page in ${pageFolder}: bash scripts/build-page makes it`);
+  process.exit(77);
+}
+// The shared cases' file with two of the samples' voices, which its records name.
+const handedOut = mkdtempSync(join(tmpdir(), "plivor-page-"));
+copyFileSync(join(casesFolder, "cases", "three_records.plv"), join(handedOut, "three_records.plv"));
+for (const voice of ["q01.ogg", "q03.ogg"])
+  copyFileSync(join(import.meta.dirname, "../../samples", voice), join(handedOut, voice));
+const caseFile = join(handedOut, "three_records.plv");
 // The page's clock held at a moment the server takes, as the tests' program clock is.
 const now = new Date();
 now.setSeconds(15, 0);
@@ -29,12 +40,13 @@ let browser;
 
 before(async () => {
   school = await startClass(pageFolder, [caseFile]);
-  browser = await launchChromium();
+  browser = await launchChromium(school.certificate);
 });
 
 after(async () => {
   await browser?.close();
   await school?.close();
+  rmSync(handedOut, { recursive: true, force: true });
 });
 
 async function learnerPage(viewport) {
@@ -95,7 +107,10 @@ test("offline the drill goes on, a reload included, and what was answered arrive
   await logIn(page, school.learners.b);
   await openCaseFile(page);
   // Once the service worker is in charge, it keeps the page, the list and the file.
-  await page.waitForFunction(async () => navigator.serviceWorker.controller !== null && (await caches.match("api/files/three_records.plv")) !== undefined);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.evaluate(async () => {
+    while (!(await caches.match("api/files/three_records.plv"))) await new Promise((wake) => setTimeout(wake, 50));
+  });
   const before = await school.command(`answers ${school.learners.b.login}`);
   await context.setOffline(true);
   await page.keyboard.press("Enter"); // START
@@ -123,16 +138,16 @@ test("the gateway's refusals: a request too large, one without its token, a stop
   const { context, page } = await learnerPage();
   await logIn(page, school.learners.a);
   await page.waitForSelector("button.file");
-  const big = await context.request.post(`${school.url}api/answers`, {
-    headers: { "Content-Type": "application/json", "X-CSRF-Token": "x" },
-    data: JSON.stringify({ answers: [], drills: [], padding: "x".repeat(300 * 1024) }),
-  });
-  assert.equal(big.status(), 413);
-  const tokenless = await context.request.post(`${school.url}api/answers`, {
-    headers: { "Content-Type": "application/json" },
-    data: JSON.stringify({ answers: [], drills: [] }),
-  });
-  assert.equal(tokenless.status(), 403);
+  // Sent from the page itself, with its session cookie.
+  const status = (body, headers) =>
+    page.evaluate(
+      async ([body, headers]) => (await fetch("api/answers", { method: "POST", headers, body })).status,
+      [body, headers],
+    );
+  const batch = JSON.stringify({ answers: [], drills: [] });
+  const big = JSON.stringify({ answers: [], drills: [], padding: "x".repeat(300 * 1024) });
+  assert.equal(await status(big, { "Content-Type": "application/json", "X-CSRF-Token": "x" }), 413);
+  assert.equal(await status(batch, { "Content-Type": "application/json" }), 403);
   await school.command("stop-server");
   const { context: other, page: late } = await learnerPage();
   await logIn(late, school.learners.b);
