@@ -6,25 +6,20 @@
 // server exactly once afterwards, one learner's rows out of another's sight,
 // and the gateway's refusals as the page meets them.
 import assert from "node:assert/strict";
-import { copyFileSync, existsSync, mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launchChromium, newLearnerContext } from "./chromium.mjs";
 import { startClass } from "./fixture.mjs";
-import { casesFolder, placeOf, playCase, table } from "./steps.mjs";
+import { handedOutFile } from "./handed_out.mjs";
+import { placeOf, playCase, table } from "./steps.mjs";
 
 const pageFolder = process.env.PLIVOR_PAGE ?? join(import.meta.dirname, "../dist");
 if (!existsSync(join(pageFolder, "index.html"))) {
   console.log(`no built page in ${pageFolder}: bash scripts/build-page makes it`);
   process.exit(77);
 }
-// The shared cases' file with two of the samples' voices, which its records name.
-const handedOut = mkdtempSync(join(tmpdir(), "plivor-page-"));
-copyFileSync(join(casesFolder, "cases", "three_records.plv"), join(handedOut, "three_records.plv"));
-for (const voice of ["q01.ogg", "q03.ogg"])
-  copyFileSync(join(import.meta.dirname, "../../samples", voice), join(handedOut, voice));
-const caseFile = join(handedOut, "three_records.plv");
+const handedOut = handedOutFile();
 // The page's clock held at a moment the server takes, as the tests' program clock is.
 const now = new Date();
 now.setSeconds(15, 0);
@@ -39,14 +34,14 @@ let school;
 let browser;
 
 before(async () => {
-  school = await startClass(pageFolder, [caseFile]);
+  school = await startClass(pageFolder, [handedOut.file]);
   browser = await launchChromium(school.certificate);
 });
 
 after(async () => {
   await browser?.close();
   await school?.close();
-  rmSync(handedOut, { recursive: true, force: true });
+  handedOut.remove();
 });
 
 async function learnerPage(viewport) {
