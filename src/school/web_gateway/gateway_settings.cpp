@@ -136,6 +136,14 @@ std::optional<std::string> applySetting(GatewaySettings& settings, const std::st
     return std::nullopt;
 }
 
+std::vector<std::string> settingNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, setter] : setters())
+        names.push_back(name);
+    return names;
+}
+
 std::optional<std::string> readSettingsFile(GatewaySettings& settings, const std::string& path)
 {
     std::ifstream in(path);

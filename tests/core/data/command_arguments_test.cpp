@@ -68,6 +68,41 @@ TEST(CommandArguments, OneRuleForOptionsValuesAndWords)
     }
 }
 
+TEST(CommandArguments, ASwitchTakesAValueAfterEqualsAlone)
+{
+    const std::vector<CommandOption> options = {{.name = "--colour", .valueAfterEquals = true},
+                                                {"--output", "-o", true}};
+    struct Case {
+        Words arguments;
+        bool given;
+        std::optional<std::string> value;
+        Words words = {};
+        std::optional<CommandLineMistake> mistake = {};
+    };
+    const Case cases[] = {
+        {{}, false, std::nullopt},
+        {{"--colour"}, true, std::nullopt},
+        {{"--colour=no"}, true, "no"},
+        {{"--colour="}, true, ""},
+        {{"--colour=no", "--colour"}, true, std::nullopt},
+        {{"--colour", "no"}, true, std::nullopt, {"no"}},
+        {{"--colour", "-o", "x"}, true, std::nullopt},
+        {{"--", "--colour=no"}, false, std::nullopt, {"--colour=no"}},
+        {{"--colours=no"}, false, std::nullopt, {}, CommandLineMistake{Kind::UnknownOption, "--colours"}},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.arguments)
+            line += argument + " ";
+        SCOPED_TRACE(line);
+        const CommandArguments read(c.arguments, options);
+        EXPECT_EQ(read.has("--colour"), c.given);
+        EXPECT_EQ(read.value("--colour"), c.value);
+        EXPECT_EQ(read.words(), c.words);
+        EXPECT_EQ(read.mistake(), c.mistake);
+    }
+}
+
 TEST(CommandArguments, AnOptionTheToolNeverDeclaredIsAFaultOfTheTool)
 {
     const CommandArguments read(Words{"--output=x"}, Options);
