@@ -27,12 +27,12 @@ namespace {
 
 nlohmann::json answersOf(PgConnection& teacher, const std::string& login)
 {
-    const PgResult counts = teacher.run(
-        "SELECT (SELECT count(*) FROM plivor.answers WHERE learner = $1), "
-        "(SELECT count(*) FROM plivor.drills WHERE learner = $1), "
-        "(SELECT count(DISTINCT id) FROM (SELECT id FROM plivor.answers WHERE learner = $1 "
-        "UNION ALL SELECT id FROM plivor.drills WHERE learner = $1) AS rows)",
-        {login});
+    const PgResult counts =
+        teacher.run("SELECT (SELECT count(*) FROM plivor.answers WHERE learner = $1), "
+                    "(SELECT count(*) FROM plivor.drills WHERE learner = $1), "
+                    "(SELECT count(DISTINCT id) FROM (SELECT id FROM plivor.answers WHERE learner = $1 "
+                    "UNION ALL SELECT id FROM plivor.drills WHERE learner = $1) AS rows)",
+                    {login});
     return {{"answers", counts.integer(0, 0)}, {"drills", counts.integer(0, 1)}, {"distinct", counts.integer(0, 2)}};
 }
 
@@ -84,7 +84,8 @@ int main(int argc, char** argv)
                 reply = answersOf(teacher, login);
             } else if (command == "visible") {
                 const std::string shortName = login.substr(login.rfind('_') + 1);
-                reply = {{"answers", school.asLearner(shortName).run("SELECT count(*) FROM plivor.answers").integer(0, 0)}};
+                reply = {
+                    {"answers", school.asLearner(shortName).run("SELECT count(*) FROM plivor.answers").integer(0, 0)}};
             } else if (command == "stop-server") {
                 school.cluster.stop();
             } else if (command == "start-server") {
