@@ -10,6 +10,15 @@ namespace {
 using Kind = CommandLineMistake::Kind;
 using Words = std::vector<std::string>;
 
+// The arguments as a command line shows them, for a failure's message.
+std::string commandLine(const Words& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += argument + " ";
+    return line;
+}
+
 const std::vector<CommandOption> Options = {
     {"--output", "-o", true},
     {"--append"},
@@ -54,10 +63,7 @@ TEST(CommandArguments, OneRuleForOptionsValuesAndWords)
          CommandLineMistake{Kind::UnknownOption, "--bogus"}},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (const std::string& argument : c.arguments)
-            line += argument + " ";
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(commandLine(c.arguments));
         const CommandArguments read(c.arguments, Options);
         EXPECT_EQ(read.words(), c.words);
         EXPECT_EQ(read.value("--output"), c.output);
@@ -91,10 +97,7 @@ TEST(CommandArguments, ASwitchTakesAValueAfterEqualsAlone)
         {{"--colours=no"}, false, std::nullopt, {}, CommandLineMistake{Kind::UnknownOption, "--colours"}},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (const std::string& argument : c.arguments)
-            line += argument + " ";
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(commandLine(c.arguments));
         const CommandArguments read(c.arguments, options);
         EXPECT_EQ(read.has("--colour"), c.given);
         EXPECT_EQ(read.value("--colour"), c.value);
