@@ -2,6 +2,7 @@
 #include "test_platform.h"
 
 #include "data/program_error.h"
+#include "support/scripted_draw.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -177,13 +178,7 @@ void RecordingHelp::showContents(QWidget*, const std::string& helpFile)
 
 int32_t ScriptedRandom::next()
 {
-    if (draws.empty()) {
-        ADD_FAILURE() << "the generator was drawn with no scripted draw left";
-        return 0;
-    }
-    const int32_t draw = draws.front();
-    draws.pop_front();
-    return draw;
+    return takeScriptedDraw(draws);
 }
 
 void RecordingErrors::showError(const QString& text)

@@ -2,17 +2,16 @@
 #include "throwaway_cluster.h"
 
 #include "class/pg_connection.h"
+#include "support/loopback_listener.h"
 
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <libpq-fe.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -68,6 +67,24 @@ std::string readAll(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Waits up to 30 s for the server a process started to answer at these
+// connection keywords; when the process ends first or the time runs out,
+// forgets the process and throws with its log.
+void awaitAnswer(pid_t& process, const char* const* keys, const char* const* values, const std::filesystem::path& log,
+                 const std::string& what)
+{
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
+        if (PQpingParams(keys, values, 0) == PQPING_OK)
+            return;
+        int status = 0;
+        if (::waitpid(process, &status, WNOHANG) == process || std::chrono::steady_clock::now() > until) {
+            process = 0;
+            throw std::runtime_error(what + " did not start:\n" + readAll(log));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 void runToEnd(const std::vector<std::string>& command, const std::filesystem::path& log)
 {
     int status = 0;
@@ -78,15 +95,7 @@ void runToEnd(const std::vector<std::string>& command, const std::filesystem::pa
 
 int freeLoopbackPort()
 {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
+    return LoopbackListener().port();
 }
 
 void giveToServerUser(const std::filesystem::path& path)
@@ -172,16 +181,7 @@ void ThrowawayCluster::start()
     const std::string port = std::to_string(port_);
     const char* keys[] = {"host", "port", "dbname", "user", nullptr};
     const char* values[] = {socket_.c_str(), port.c_str(), "postgres", Superuser, nullptr};
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
-        if (PQpingParams(keys, values, 0) == PQPING_OK)
-            return;
-        int status = 0;
-        if (::waitpid(server_, &status, WNOHANG) == server_ || std::chrono::steady_clock::now() > until) {
-            server_ = 0;
-            throw std::runtime_error("the test server did not start:\n" + readAll(folder_ / "server.log"));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    awaitAnswer(server_, keys, values, folder_ / "server.log", "the test server");
 }
 
 void ThrowawayCluster::stop()
@@ -222,16 +222,7 @@ void ThrowawayCluster::startPooler(const std::string& database, int serverConnec
     const std::string port = std::to_string(poolerPort_);
     const char* keys[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
     const char* values[] = {"127.0.0.1", port.c_str(), database.c_str(), Superuser, "2", nullptr};
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
-        if (PQpingParams(keys, values, 0) == PQPING_OK)
-            return;
-        int status = 0;
-        if (::waitpid(pooler_, &status, WNOHANG) == pooler_ || std::chrono::steady_clock::now() > until) {
-            pooler_ = 0;
-            throw std::runtime_error("the test's pooler did not start:\n" + readAll(folder_ / "pgbouncer.log"));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    awaitAnswer(pooler_, keys, values, folder_ / "pgbouncer.log", "the test's pooler");
 }
 
 void ThrowawayCluster::stopPooler()

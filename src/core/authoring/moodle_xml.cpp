@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "moodle_xml.h"
 
-#include "base64.h"
+#include "data/base64.h"
 #include "data/cp932.h"
 #include "data/program_error.h"
 #include "moodle_items.h"
@@ -109,7 +109,7 @@ std::string questionXml(const Exercise& exercise, const std::vector<std::string>
                 + (type.empty() ? "" : " type=\"" + type + "\"") + " /><a href=\"" + url + "\">"
                 + escaped(voice->fileName) + "</a></audio></p>";
         files = "      <file name=\"" + escaped(voice->fileName) + "\" path=\"/\" encoding=\"base64\">"
-                + base64(voice->bytes) + "</file>\n";
+                + base64::encoded(voice->bytes) + "</file>\n";
     }
     html += "<p>語句を並べかえて、<strong>" + escaped(cp932::toUtf8(exercise.start))
             + "</strong> に続く英文を完成させなさい。</p>";

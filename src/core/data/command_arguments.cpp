@@ -24,12 +24,12 @@ CommandArguments::CommandArguments(std::span<const std::string> arguments, std::
         const CommandOption* option = written(name);
         if (!option)
             note(Kind::UnknownOption, name);
-        else if (equals != std::string::npos && !option->takesValue)
+        else if (equals != std::string::npos && !option->takesValue && !option->valueAfterEquals)
             note(Kind::UnwantedValue, name);
         else if (equals != std::string::npos)
             given_.emplace_back(option->name, argument.substr(equals + 1));
         else if (!option->takesValue)
-            given_.emplace_back(option->name, std::string());
+            given_.emplace_back(option->name, std::nullopt);
         else if (i + 1 < arguments.size())
             given_.emplace_back(option->name, arguments[++i]);
         else

@@ -10,11 +10,13 @@
 #include <vector>
 
 // The command line of the program's tools (plivor-check, plivor-convert,
-// plivor-class), read by one rule:
+// plivor-class, plivor-web), read by one rule:
 // - an option has a long name, "--output", and may have a short one, "-o";
 //   a short name stands alone ("-hv" is no option of anyone's);
 // - an option that takes a value takes it as "--output FILE",
-//   "--output=FILE" or "-o FILE"; one that takes none refuses "--help=x";
+//   "--output=FILE" or "-o FILE"; one that takes none refuses "--help=x",
+//   unless it is a switch that may be given a value after "=" alone
+//   ("--insecure-http" or "--insecure-http=no", never "--insecure-http no");
 // - options may stand before, between and after the words;
 // - "--" ends the options: every argument after it is a word, even one that
 //   starts with "-"; "-" alone is a word;
@@ -25,6 +27,9 @@ struct CommandOption {
     std::string name; // "--output"
     std::string shortName = {}; // "-o", or empty
     bool takesValue = false;
+    // For one that takes no value: whether it may still be given one after
+    // "=", as a switch that the command line can also turn off.
+    bool valueAfterEquals = false;
 };
 
 struct CommandLineMistake {
@@ -42,7 +47,8 @@ public:
 
     // Whether the option, named by its long name, was given.
     bool has(std::string_view name) const;
-    // The value it was given last, if it was given.
+    // The value it was given last, if it was given with one (an option that
+    // takes no value, or a switch named alone, has none).
     std::optional<std::string> value(std::string_view name) const;
     // The arguments that are no option nor an option's value, in their order.
     const std::vector<std::string>& words() const { return words_; }
@@ -58,7 +64,7 @@ private:
     void note(CommandLineMistake::Kind kind, std::string option);
 
     std::vector<CommandOption> options_;
-    std::vector<std::pair<std::string, std::string>> given_; // long name, value
+    std::vector<std::pair<std::string, std::optional<std::string>>> given_; // long name, value
     std::vector<std::string> words_;
     std::optional<CommandLineMistake> mistake_;
 };

@@ -18,30 +18,35 @@ void ByteJson::beforeValue()
 
 ByteJson& ByteJson::beginObject()
 {
-    beforeValue();
-    text_ += '{';
-    holdsValue_.push_back(false);
-    return *this;
+    return begin('{');
 }
 
 ByteJson& ByteJson::endObject()
 {
-    text_ += '}';
-    holdsValue_.pop_back();
-    return *this;
+    return end('}');
 }
 
 ByteJson& ByteJson::beginArray()
 {
-    beforeValue();
-    text_ += '[';
-    holdsValue_.push_back(false);
-    return *this;
+    return begin('[');
 }
 
 ByteJson& ByteJson::endArray()
 {
-    text_ += ']';
+    return end(']');
+}
+
+ByteJson& ByteJson::begin(char bracket)
+{
+    beforeValue();
+    text_ += bracket;
+    holdsValue_.push_back(false);
+    return *this;
+}
+
+ByteJson& ByteJson::end(char bracket)
+{
+    text_ += bracket;
     holdsValue_.pop_back();
     return *this;
 }

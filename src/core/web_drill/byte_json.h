@@ -31,6 +31,9 @@ public:
 
 private:
     void beforeValue();
+    // A container opened or closed by its bracket.
+    ByteJson& begin(char bracket);
+    ByteJson& end(char bracket);
 
     std::string text_;
     // Whether the container being written already holds a value.

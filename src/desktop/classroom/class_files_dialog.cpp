@@ -3,6 +3,8 @@
 
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
+#include "toolkit/message_label.h"
+#include "toolkit/row_table.h"
 #include "toolkit/t_button.h"
 
 #include <QAbstractItemView>
@@ -26,30 +28,20 @@ void TClassFilesDialog::createControls()
     setFont(look::font(11));
     auto* layout = new QVBoxLayout(client());
     auto* caption = new QLabel(QStringLiteral("先生が配った問題ファイル(&F)"), client());
-    FileTable = new QTableWidget(0, 3, client());
-    FileTable->setHorizontalHeaderLabels(
-        {QStringLiteral("タイトル"), QStringLiteral("ファイル"), QStringLiteral("配布日")});
-    FileTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FileTable = rowTable(client(), {QStringLiteral("タイトル"), QStringLiteral("ファイル"), QStringLiteral("配布日")},
+                         QStringLiteral("先生が配った問題ファイル"));
     FileTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    FileTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab goes on to the buttons; the arrows move between the rows.
-    FileTable->setTabKeyNavigation(false);
-    FileTable->verticalHeader()->hide();
     // The title and the file share the room the date leaves; a name longer
     // than its share is cut in the middle, whole in its tip.
     FileTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     FileTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FileTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     FileTable->setTextElideMode(Qt::ElideMiddle);
-    FileTable->setAccessibleName(QStringLiteral("先生が配った問題ファイル"));
     caption->setBuddy(FileTable);
     layout->addWidget(caption);
     layout->addWidget(FileTable, 1);
 
-    Message = new QLabel(client());
-    Message->setWordWrap(true);
-    Message->setTextFormat(Qt::PlainText);
-    Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Message = messageLabel(client());
     layout->addWidget(Message);
 
     auto* buttons = new QHBoxLayout;

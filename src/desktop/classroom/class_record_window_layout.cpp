@@ -5,11 +5,12 @@
 #include "toolkit/chart_area.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
+#include "toolkit/message_label.h"
 #include "toolkit/percentage_chart.h"
+#include "toolkit/row_table.h"
 #include "toolkit/scrolling_body.h"
 #include "toolkit/t_button.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,18 +22,11 @@ namespace {
 
 QTableWidget* table(QWidget* parent, const QStringList& headers, int stretched, const QString& name)
 {
-    auto* made = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    made->setHorizontalHeaderLabels(headers);
-    made->setSelectionBehavior(QAbstractItemView::SelectRows);
-    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab goes on to the next control; the arrows move between the rows.
-    made->setTabKeyNavigation(false);
-    made->verticalHeader()->hide();
+    auto* made = rowTable(parent, headers, name);
     made->verticalHeader()->setDefaultSectionSize(made->fontMetrics().height() + 8);
     // Numbers and dates whole; the text column takes the rest.
     made->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     made->horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
-    made->setAccessibleName(name);
     return made;
 }
 
@@ -55,10 +49,7 @@ void TClassRecordWindow::createControls(const ChartMaker<PercentageChart>& makeC
     window->addWidget(body, 1);
     QVBoxLayout* layout = body->controls();
 
-    Message = new QLabel(client());
-    Message->setWordWrap(true);
-    Message->setTextFormat(Qt::PlainText);
-    Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Message = messageLabel(client());
     Message->hide();
     layout->addWidget(Message);
 

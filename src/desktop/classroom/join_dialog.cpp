@@ -3,6 +3,7 @@
 
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
+#include "toolkit/message_label.h"
 #include "toolkit/t_button.h"
 
 #include <QComboBox>
@@ -62,10 +63,7 @@ void TJoinDialog::createControls()
     addField(QStringLiteral("暗号化 (sslmode)(&E)"), SslModeBox);
     layout->addLayout(fields);
 
-    Message = new QLabel(client());
-    Message->setWordWrap(true);
-    Message->setTextFormat(Qt::PlainText);
-    Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Message = messageLabel(client());
     Message->setMinimumWidth(420);
     layout->addWidget(Message);
 

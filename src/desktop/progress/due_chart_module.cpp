@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The due chart on Qt Charts, built into the chart module (due_chart.h).
 
+#include "chart_view.h"
 #include "toolkit/due_chart.h"
 
 #include <QBarSeries>
@@ -19,20 +20,12 @@ public:
     {
         series_->append(bars_);
         series_->setBarWidth(0.8);
-        chart_->addSeries(series_);
-        chart_->legend()->hide();
         chart_->setTitle(QStringLiteral("これからの 30 日に復習する文の数"));
         days_->setLabelFormat(QStringLiteral("%d"));
         days_->setTitleText(QStringLiteral("今日からの日数"));
         counts_->setLabelFormat(QStringLiteral("%d"));
         counts_->setTickCount(3);
-        chart_->addAxis(days_, Qt::AlignBottom);
-        chart_->addAxis(counts_, Qt::AlignLeft);
-        series_->attachAxis(days_);
-        series_->attachAxis(counts_);
-        view_ = new QChartView(chart_);
-        view_->setRenderHint(QPainter::Antialiasing);
-        view_->setAccessibleName(QStringLiteral("これからの 30 日に復習する文の数"));
+        view_ = chartViewOf(chart_, series_, days_, counts_, QStringLiteral("これからの 30 日に復習する文の数"));
     }
     ~QtDueChart() override { delete view_.data(); }
 

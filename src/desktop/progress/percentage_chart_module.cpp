@@ -2,6 +2,7 @@
 // The percentage chart on Qt Charts, built as the module the progress window
 // loads (percentage_chart.h).
 
+#include "chart_view.h"
 #include "toolkit/percentage_chart.h"
 
 #include <QChart>
@@ -22,20 +23,12 @@ public:
     QtPercentageChart()
     {
         series_->setPointsVisible(true);
-        chart_->addSeries(series_);
-        chart_->legend()->hide();
         time_->setFormat(QStringLiteral("MM/dd"));
         time_->setTickCount(6);
         percent_->setRange(0, 100);
         percent_->setLabelFormat(QStringLiteral("%d %"));
         percent_->setTickCount(6);
-        chart_->addAxis(time_, Qt::AlignBottom);
-        chart_->addAxis(percent_, Qt::AlignLeft);
-        series_->attachAxis(time_);
-        series_->attachAxis(percent_);
-        view_ = new QChartView(chart_);
-        view_->setRenderHint(QPainter::Antialiasing);
-        view_->setAccessibleName(QStringLiteral("正解率の推移"));
+        view_ = chartViewOf(chart_, series_, time_, percent_, QStringLiteral("正解率の推移"));
     }
     ~QtPercentageChart() override { delete view_.data(); }
 

@@ -6,7 +6,9 @@
 #include "toolkit/display_text.h"
 #include "toolkit/due_chart.h"
 #include "toolkit/look.h"
+#include "toolkit/message_label.h"
 #include "toolkit/percentage_chart.h"
+#include "toolkit/row_table.h"
 #include "toolkit/scrolling_body.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_label.h"
@@ -57,10 +59,7 @@ void TProgressWindow::createControls(const ChartMaker<PercentageChart>& makeChar
     Totals->setWordWrap(true);
     layout->addWidget(Totals);
 
-    Sending = new QLabel(client());
-    Sending->setWordWrap(true);
-    Sending->setTextFormat(Qt::PlainText);
-    Sending->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Sending = messageLabel(client());
     Sending->hide();
     layout->addWidget(Sending);
     Reviews = new TLabel(client());
@@ -71,19 +70,13 @@ void TProgressWindow::createControls(const ChartMaker<PercentageChart>& makeChar
     layout->addWidget(DueChartArea, 2);
 
     auto* tableLabel = new QLabel(QStringLiteral("よく間違える文(&W)"), client());
-    MissedTable = new QTableWidget(0, 5, client());
-    MissedTable->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("英文"),
-                                            QStringLiteral("間違い / 出題"), QStringLiteral("最後の間違い"),
-                                            QStringLiteral("次の復習")});
-    MissedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MissedTable = rowTable(client(),
+                           {QStringLiteral("番号"), QStringLiteral("英文"), QStringLiteral("間違い / 出題"),
+                            QStringLiteral("最後の間違い"), QStringLiteral("次の復習")},
+                           QStringLiteral("よく間違える文"));
     MissedTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MissedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab goes on to the buttons; the arrows move between the rows.
-    MissedTable->setTabKeyNavigation(false);
-    MissedTable->verticalHeader()->hide();
     MissedTable->verticalHeader()->setDefaultSectionSize(MissedTable->fontMetrics().height() + 8);
     MissedTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    MissedTable->setAccessibleName(QStringLiteral("よく間違える文"));
     tableLabel->setBuddy(MissedTable);
     layout->addWidget(tableLabel);
     layout->addWidget(MissedTable, 2);

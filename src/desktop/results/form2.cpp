@@ -55,36 +55,31 @@ void TForm2::render()
     // The log and the wrong-answer list grow at their ends; only a list
     // started afresh is drawn anew.
     rendering_ = true;
-    const LineList& log = results_.logLines();
-    if (shownLogRevision_ != results_.logRevision()) {
-        Memo1->setLines(log);
-        shownLogRevision_ = results_.logRevision();
-    } else {
-        for (int line = shownLogLines_; line < log.count(); ++line)
-            Memo1->appendLine(log.get(line));
-    }
-    shownLogLines_ = log.count();
+    drawGrowing(Memo1, results_.logLines(), results_.logRevision(), shownLog_);
     rendering_ = false;
-
-    const LineList& wrongAnswers = results_.wrongAnswers();
-    if (shownWrongAnswersRevision_ != results_.wrongAnswersRevision()) {
-        Memo2->setLines(wrongAnswers);
-        shownWrongAnswersRevision_ = results_.wrongAnswersRevision();
-    } else {
-        for (int line = shownWrongAnswerLines_; line < wrongAnswers.count(); ++line)
-            Memo2->appendLine(wrongAnswers.get(line));
-    }
-    shownWrongAnswerLines_ = wrongAnswers.count();
+    drawGrowing(Memo2, results_.wrongAnswers(), results_.wrongAnswersRevision(), shownWrongAnswers_);
 
     Button1->setEnabled(results_.retryOffered());
     BitBtn3->setEnabled(results_.retryOffered());
+}
+
+void TForm2::drawGrowing(TMemo* memo, const LineList& lines, int revision, ShownList& shown)
+{
+    if (shown.revision != revision) {
+        memo->setLines(lines);
+        shown.revision = revision;
+    } else {
+        for (int line = shown.lines; line < lines.count(); ++line)
+            memo->appendLine(lines.get(line));
+    }
+    shown.lines = lines.count();
 }
 
 void TForm2::takeLogEdit()
 {
     try {
         LineList lines = Memo1->lines();
-        shownLogLines_ = lines.count();
+        shownLog_.lines = lines.count();
         results_.takeLogEdit(std::move(lines));
     } catch (const ToolkitError& error) {
         // Typing goes on; saving the log tells why it cannot be written.

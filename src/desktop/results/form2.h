@@ -8,6 +8,7 @@
 #include <string>
 
 class Drill;
+class LineList;
 class QTimer;
 class Results;
 class TButton;
@@ -61,12 +62,17 @@ private:
 
     Results& results_;
     Drill& drill_;
-    // What the memos show of the log and of the wrong-answer list; nothing
-    // before the first drawing.
-    int shownLogRevision_ = -1;
-    int shownLogLines_ = 0;
-    int shownWrongAnswersRevision_ = -1;
-    int shownWrongAnswerLines_ = 0;
+    // What a memo shows of a list that grows at its end: the revision and the
+    // lines of the list drawn; nothing before the first drawing.
+    struct ShownList {
+        int revision = -1;
+        int lines = 0;
+    };
+    // Draws the list into the memo: the lines added since it was last drawn,
+    // or all of them when the list was started afresh (a revision of its own).
+    static void drawGrowing(TMemo* memo, const LineList& lines, int revision, ShownList& shown);
+    ShownList shownLog_;
+    ShownList shownWrongAnswers_;
     // Set while this window writes into the log box, so that only the
     // learner's edits count as edits.
     bool rendering_ = false;

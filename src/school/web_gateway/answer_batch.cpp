@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer_batch.h"
 
-#include "web_gateway/base64.h"
+#include "data/base64.h"
 #include "web_gateway/request_names.h"
 
 #include <cctype>
@@ -60,7 +60,7 @@ std::string bytes(const json& value)
 {
     if (!value.is_string())
         throw WrongValue{};
-    std::optional<std::string> decoded = decodeBase64(value.get<std::string>());
+    std::optional<std::string> decoded = base64::decoded(value.get<std::string>());
     if (!decoded)
         throw WrongValue{};
     return std::move(*decoded);

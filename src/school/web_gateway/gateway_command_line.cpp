@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gateway_command_line.h"
 
+#include "data/command_arguments.h"
+
 #include <optional>
 
 const char* const GatewayHelp = R"(Usage: plivor-web [--config FILE] [OPTIONS]
@@ -49,68 +51,45 @@ Exit status: 0 stopped by SIGTERM or SIGINT, 1 cannot start, 2 a wrong command l
 
 namespace {
 
-// The settings that are switches: named alone, they mean yes.
-bool isSwitch(const std::string& name)
+// The settings that are switches: named alone, they mean yes; "=no" turns one off.
+bool isSwitch(const std::string& setting)
 {
-    return name == "insecure-http" || name == "trust-forwarded-for";
+    return setting == "insecure-http" || setting == "trust-forwarded-for";
 }
 
-struct Option {
-    std::string name;
-    std::optional<std::string> attached;
-};
-
-// "--name" or "--name=value"; nothing for a word that is not an option.
-std::optional<Option> optionOf(const std::string& word)
+// Every setting as an option of its name, and the options of the command line alone.
+std::vector<CommandOption> gatewayOptions()
 {
-    if (!word.starts_with("--") || word.size() == 2)
-        return std::nullopt;
-    const size_t equals = word.find('=');
-    if (equals == std::string::npos)
-        return Option{word.substr(2), std::nullopt};
-    return Option{word.substr(2, equals - 2), word.substr(equals + 1)};
+    std::vector<CommandOption> options = {{"--config", "", true}, {"--help"}, {"--version"}};
+    for (const std::string& setting : settingNames())
+        options.push_back({"--" + setting, "", !isSwitch(setting), isSwitch(setting)});
+    return options;
 }
 
 } // namespace
 
 std::variant<GatewayCommand, std::string> parseGatewayCommandLine(const std::vector<std::string>& arguments)
 {
+    const CommandArguments read(arguments, gatewayOptions());
     GatewayCommand command;
-    // The options in order, with their values; --config first of all.
-    std::vector<std::pair<std::string, std::string>> given;
-    std::optional<std::string> config;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--") {
-            if (i + 1 < arguments.size())
-                return "plivor-web takes no arguments but options: " + arguments[i + 1];
-            break;
-        }
-        const std::optional<Option> option = optionOf(arguments[i]);
-        if (!option)
-            return "plivor-web takes no arguments but options: " + arguments[i];
-        if (option->name == "help" || option->name == "version") {
-            command.action = option->name == "help" ? GatewayCommand::Action::Help : GatewayCommand::Action::Version;
-            return command;
-        }
-        std::string value;
-        if (option->attached)
-            value = *option->attached;
-        else if (isSwitch(option->name))
-            value = "yes";
-        else if (i + 1 < arguments.size())
-            value = arguments[++i];
-        else
-            return "--" + option->name + " needs a value";
-        if (option->name == "config")
-            config = value;
-        else
-            given.emplace_back(option->name, value);
+    if (read.has("--help") || read.has("--version")) {
+        command.action = read.has("--help") ? GatewayCommand::Action::Help : GatewayCommand::Action::Version;
+        return command;
     }
-    if (config)
+    if (read.mistake())
+        return englishMistake(*read.mistake());
+    if (!read.words().empty())
+        return "plivor-web takes no arguments but options: " + read.words().front();
+    if (const std::optional<std::string> config = read.value("--config"))
         if (const std::optional<std::string> refused = readSettingsFile(command.settings, *config))
             return *refused;
-    for (const auto& [name, value] : given)
-        if (const std::optional<std::string> refused = applySetting(command.settings, name, value))
-            return refused->starts_with("unknown setting ") ? "unknown option --" + name : "--" + *refused;
+    for (const std::string& setting : settingNames()) {
+        const std::string option = "--" + setting;
+        if (!read.has(option))
+            continue;
+        if (const std::optional<std::string> refused =
+                applySetting(command.settings, setting, read.value(option).value_or("yes")))
+            return "--" + *refused;
+    }
     return command;
 }

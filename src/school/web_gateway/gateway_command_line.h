@@ -14,11 +14,13 @@ struct GatewayCommand {
     GatewaySettings settings;
 };
 
-// The command line (arguments[0] is the program): --config FILE is read
-// first wherever it stands, then every --name VALUE (or --name=VALUE) over
-// it, each name a setting of the file; --insecure-http and
-// --trust-forwarded-for take no value. "--" ends the options. Returns the
-// command, or why the command line is wrong.
+// The command line, the arguments after the program's name, read as
+// data/command_arguments.h reads them: --config FILE is read first wherever
+// it stands, then every --name VALUE (or --name=VALUE) over it, each name a
+// setting of the file; --insecure-http and --trust-forwarded-for take no
+// value but after "=" ("--insecure-http=no"). --help and --version are
+// answered before any mistake. Returns the command, or why the command line
+// is wrong.
 std::variant<GatewayCommand, std::string> parseGatewayCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const GatewayHelp;

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gateway_settings.h"
 
+#include "data/command_arguments.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
-#include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
 
 namespace {
-
-std::optional<long long> wholeNumber(const std::string& text, long long lowest, long long highest)
-{
-    long long value = 0;
-    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failure != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<bool> yesOrNo(const std::string& text)
 {
@@ -46,12 +38,13 @@ Setter databaseText(std::string ClassConnection::*field)
     };
 }
 
-// A whole number from lowest to highest, stored by store.
+// A whole number in decimal digits alone, as the tools read one, from lowest
+// to highest, stored by store.
 Setter number(long long lowest, long long highest, std::function<void(GatewaySettings&, long long)> store)
 {
     return [=](GatewaySettings& settings, const std::string& value) -> std::optional<std::string> {
-        const std::optional<long long> parsed = wholeNumber(value, lowest, highest);
-        if (!parsed)
+        const std::optional<uint32_t> parsed = wholeNumber(value);
+        if (!parsed || *parsed < lowest || *parsed > highest)
             return "not a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ": "
                    + value;
         store(settings, *parsed);
@@ -134,6 +127,14 @@ std::optional<std::string> applySetting(GatewaySettings& settings, const std::st
     if (const std::optional<std::string> refused = found->second(settings, value))
         return name + ": " + *refused;
     return std::nullopt;
+}
+
+std::vector<std::string> settingNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, setter] : setters())
+        names.push_back(name);
+    return names;
 }
 
 std::optional<std::string> readSettingsFile(GatewaySettings& settings, const std::string& path)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How plivor-web runs: where it listens, its certificate, the page it serves,
 // the class's server it logs learners into, and its limits. The settings
@@ -46,6 +47,9 @@ struct GatewaySettings {
 // Sets one setting by its name, as the file writes it ("idle-minutes").
 // Returns why the name or the value is refused, or nothing.
 std::optional<std::string> applySetting(GatewaySettings& settings, const std::string& name, const std::string& value);
+
+// The names of every setting, as the file writes them.
+std::vector<std::string> settingNames();
 
 // Reads a settings file over the settings. Returns why it is refused (its
 // line number and the reason), or nothing.

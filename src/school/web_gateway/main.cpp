@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // plivor-web: the drill page and its API for learners' browsers.
+#include "data/command_arguments.h"
 #include "web_gateway/gateway_command_line.h"
 #include "web_gateway/web_gateway.h"
 
@@ -24,7 +25,7 @@ std::string installedPage()
 
 int main(int argc, char* argv[])
 {
-    const auto parsed = parseGatewayCommandLine(std::vector<std::string>(argv, argv + argc));
+    const auto parsed = parseGatewayCommandLine(argumentsAfterProgramName(argc, argv));
     if (const auto* wrong = std::get_if<std::string>(&parsed)) {
         std::cerr << "plivor-web: " << *wrong << "\nTry 'plivor-web --help'.\n";
         return 2;

@@ -2,7 +2,7 @@
 #include "authoring/list_rows.h"
 #include "authoring/list_text.h"
 
-#include "data/program_error.h"
+#include "support/failure_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,6 @@ namespace {
 // 猫 in UTF-8 and in code page 932.
 const std::string kCatUtf8 = "\xE7\x8C\xAB";
 const std::string kCatCp932 = "\x94\x4C";
-
-std::string refusalOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ToolkitError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 std::vector<std::vector<std::string>> fieldsOf(const std::vector<csv::Row>& rows)
 {
@@ -77,7 +67,7 @@ TEST(ListText, RefusesWhatIsNoListWithAReason)
         {std::string("\xFF\xFE\x00\xD8", 4), "UTF-16"},
     };
     for (const auto& [bytes, reason] : cases) {
-        const std::string refusal = refusalOf([&list = bytes] { authoring::readListText(list); });
+        const std::string refusal = failureOf([&list = bytes] { authoring::readListText(list); });
         EXPECT_NE(refusal.find(reason), std::string::npos) << "refusal: " << refusal;
     }
 }
@@ -97,7 +87,7 @@ TEST(ListText, FieldsBecomeCodePage932OrSayWhyNot)
     };
     for (const auto& [field, encoding, reason] : refusals) {
         const std::string refusal =
-            refusalOf([&, &field = field, encoding = encoding] { authoring::fieldToCp932(field, encoding); });
+            failureOf([&, &field = field, encoding = encoding] { authoring::fieldToCp932(field, encoding); });
         EXPECT_NE(refusal.find(reason), std::string::npos) << "refusal: " << refusal;
     }
 }

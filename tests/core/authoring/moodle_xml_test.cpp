@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "authoring/base64.h"
 #include "authoring/exercises.h"
 #include "authoring/moodle_xml.h"
+#include "data/base64.h"
 
 #include "data/cp932.h"
 #include "data/line_list.h"
@@ -116,7 +116,7 @@ TEST_F(MoodleXml, OneOrderingQuestionPerRecordWithTheItemsInTheirRightOrder)
     EXPECT_NE(text.find("<strong>I</strong>"), std::string::npos) << "the opening words: " << text;
     EXPECT_EQ(xpath(xml, first + "/questiontext/file/@name"), "q01.ogg");
     EXPECT_EQ(xpath(xml, first + "/questiontext/file/@encoding"), "base64");
-    EXPECT_EQ(xpath(xml, first + "/questiontext/file"), authoring::base64(voiceBytes));
+    EXPECT_EQ(xpath(xml, first + "/questiontext/file"), base64::encoded(voiceBytes));
     EXPECT_EQ(xpath(xml, first + "/generalfeedback/text"), "<p>I get up at seven every morning.</p>");
 
     const std::string second = "/quiz/question[@type=\"ordering\"][2]";

@@ -10,6 +10,15 @@ namespace {
 using Kind = CommandLineMistake::Kind;
 using Words = std::vector<std::string>;
 
+// The arguments as a command line shows them, for a failure's message.
+std::string commandLine(const Words& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += argument + " ";
+    return line;
+}
+
 const std::vector<CommandOption> Options = {
     {"--output", "-o", true},
     {"--append"},
@@ -54,16 +63,45 @@ TEST(CommandArguments, OneRuleForOptionsValuesAndWords)
          CommandLineMistake{Kind::UnknownOption, "--bogus"}},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (const std::string& argument : c.arguments)
-            line += argument + " ";
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(commandLine(c.arguments));
         const CommandArguments read(c.arguments, Options);
         EXPECT_EQ(read.words(), c.words);
         EXPECT_EQ(read.value("--output"), c.output);
         EXPECT_EQ(read.has("--output"), c.output.has_value());
         EXPECT_EQ(read.has("--append"), c.append);
         EXPECT_EQ(read.has("--help"), c.help);
+        EXPECT_EQ(read.mistake(), c.mistake);
+    }
+}
+
+TEST(CommandArguments, ASwitchTakesAValueAfterEqualsAlone)
+{
+    const std::vector<CommandOption> options = {{.name = "--colour", .valueAfterEquals = true},
+                                                {"--output", "-o", true}};
+    struct Case {
+        Words arguments;
+        bool given;
+        std::optional<std::string> value;
+        Words words = {};
+        std::optional<CommandLineMistake> mistake = {};
+    };
+    const Case cases[] = {
+        {{}, false, std::nullopt},
+        {{"--colour"}, true, std::nullopt},
+        {{"--colour=no"}, true, "no"},
+        {{"--colour="}, true, ""},
+        {{"--colour=no", "--colour"}, true, std::nullopt},
+        {{"--colour", "no"}, true, std::nullopt, {"no"}},
+        {{"--colour", "-o", "x"}, true, std::nullopt},
+        {{"--", "--colour=no"}, false, std::nullopt, {"--colour=no"}},
+        {{"--colours=no"}, false, std::nullopt, {}, CommandLineMistake{Kind::UnknownOption, "--colours"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(commandLine(c.arguments));
+        const CommandArguments read(c.arguments, options);
+        EXPECT_EQ(read.has("--colour"), c.given);
+        EXPECT_EQ(read.value("--colour"), c.value);
+        EXPECT_EQ(read.words(), c.words);
         EXPECT_EQ(read.mistake(), c.mistake);
     }
 }

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill_fixture.h"
 
+#include "support/scripted_draw.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
 int32_t ScriptedDevices::draw()
 {
-    if (draws.empty()) {
-        ADD_FAILURE() << "a draw that the test did not script";
-        return 0;
-    }
-    const int32_t value = draws.front();
-    draws.pop_front();
-    return value;
+    return takeScriptedDraw(draws);
 }
 
 void ScriptedDevices::playVoice(const std::string& path)

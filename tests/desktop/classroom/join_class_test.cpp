@@ -11,6 +11,7 @@
 #include "program_in_class.h"
 #include "progress/progress_window.h"
 #include "school/class/impostor_server.h"
+#include "support/loopback_listener.h"
 #include "toolkit/t_button.h"
 #include "toolkit/t_menu_item.h"
 
@@ -20,10 +21,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -144,18 +142,11 @@ TEST_F(JoiningAClass, EachFailureIsHeadlinedByItsCause)
 TEST_F(JoiningAClass, CancelStopsATryUnderWayAndJoiningIsConfirmed)
 {
     // A port that takes connections into its queue and never says a word.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::listen(silent, 8);
-    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    const LoopbackListener silent;
 
     fillIn(learner("a"), passwords.at(learner("a")));
     EXPECT_EQ(joinDialog().CancelButton->text(), QStringLiteral("キャンセル"));
-    joinDialog().PortBox->setValue(ntohs(address.sin_port));
+    joinDialog().PortBox->setValue(silent.port());
     bool cancelWasOffered = false;
     bool restWaited = false;
     QTimer::singleShot(300, [&] {
@@ -171,7 +162,6 @@ TEST_F(JoiningAClass, CancelStopsATryUnderWayAndJoiningIsConfirmed)
     EXPECT_TRUE(joinDialog().isVisible());
     EXPECT_EQ(joinDialog().Message->text(), QStringLiteral("接続をやめました。"));
     EXPECT_TRUE(joinDialog().JoinButton->isEnabled());
-    ::close(silent);
     joinDialog().close();
 
     EXPECT_TRUE(program.test.dialogs.messages.isEmpty());

@@ -2,15 +2,11 @@
 // Text typed into the record boxes is never dropped without a question, an
 // empty record is never stored, and 削除 takes a record out after asking.
 #include "editor_fixture.h"
+#include "support/text_routes.h"
 #include "toolkit/display_text.h"
 
 #include <QAccessible>
-#include <QAccessibleEditableTextInterface>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QTest>
 #include <functional>
 
 namespace {
@@ -24,31 +20,20 @@ void typeOver(TEdit* box, const QString& text)
 
 void pasteOver(TEdit* box, const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
     box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    pasteWithKeys(box, text);
 }
 
-void commitThroughInputMethod(TEdit* box, const QString& text)
+void commitOver(TEdit* box, const QString& text)
 {
     box->selectAll();
-    QInputMethodEvent composing(text, {});
-    QApplication::sendEvent(box, &composing);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
+    commitThroughInputMethod(box, text);
 }
 
 // What screen readers, voice input and automation tools do.
 void setAccessibleValue(TEdit* box, const QString& text)
 {
     QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, text);
-}
-
-void replaceAccessibleText(TEdit* box, const QString& text)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-    accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(), text);
 }
 
 struct Route {
@@ -59,9 +44,9 @@ struct Route {
 const std::vector<Route> kRoutes{
     {"keys", typeOver},
     {"paste", pasteOver},
-    {"input method", commitThroughInputMethod},
+    {"input method", commitOver},
     {"accessible value", setAccessibleValue},
-    {"accessible editable text", replaceAccessibleText},
+    {"accessible editable text", replaceThroughAccessibility},
 };
 
 using ButtonOf = TButton* TPlivEdit::*;

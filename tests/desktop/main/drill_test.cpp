@@ -4,6 +4,7 @@
 #include "data/program_error.h"
 #include "main/form1.h"
 #include "results/form2.h"
+#include "support/text_routes.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
@@ -11,12 +12,8 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
-#include <QAccessible>
-#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -412,23 +409,9 @@ TEST(QuestionCountBox, TakesOnlyWhatIsEnteredByEveryRoute)
 {
     const std::pair<const char*, std::function<void(QLineEdit*)>> routes[] = {
         {"keys", [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_3); }},
-        {"input method",
-         [](QLineEdit* edit) {
-             QInputMethodEvent commit;
-             commit.setCommitString(QStringLiteral("3"));
-             QApplication::sendEvent(edit, &commit);
-         }},
-        {"paste",
-         [](QLineEdit* edit) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("3"));
-             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-         }},
-        {"accessibility",
-         [](QLineEdit* edit) {
-             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
-             accessible->editableTextInterface()->replaceText(0, accessible->textInterface()->characterCount(),
-                                                              QStringLiteral("3"));
-         }},
+        {"input method", [](QLineEdit* edit) { commitThroughInputMethod(edit, QStringLiteral("3")); }},
+        {"paste", [](QLineEdit* edit) { pasteWithKeys(edit, QStringLiteral("3")); }},
+        {"accessibility", [](QLineEdit* edit) { replaceThroughAccessibility(edit, QStringLiteral("3")); }},
     };
     for (const auto& [name, enter] : routes) {
         SCOPED_TRACE(name);

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_window_fixture.h"
+#include "support/text_routes.h"
 
 #include "toolkit/display_text.h"
 #include "toolkit/t_button.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
-#include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <filesystem>
@@ -80,17 +78,8 @@ TEST(ResultsLogEdits, ReachTheResultsAsTheyAreMadeByEveryRoute)
 {
     const std::pair<const char*, std::function<void(TMemo*)>> routes[] = {
         {"keys", [](TMemo* memo) { typeText(memo, QStringLiteral("よし")); }},
-        {"input method",
-         [](TMemo* memo) {
-             QInputMethodEvent commit;
-             commit.setCommitString(QStringLiteral("よし"));
-             QApplication::sendEvent(memo, &commit);
-         }},
-        {"paste",
-         [](TMemo* memo) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("よし"));
-             QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-         }},
+        {"input method", [](TMemo* memo) { commitThroughInputMethod(memo, QStringLiteral("よし")); }},
+        {"paste", [](TMemo* memo) { pasteWithKeys(memo, QStringLiteral("よし")); }},
         {"accessibility",
          [](TMemo* memo) {
              QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);

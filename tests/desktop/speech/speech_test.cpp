@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/program_error.h"
 #include "speech/espeak_speech.h"
 #include "speech/espeak_synth.h"
 #include "speech/voice_file.h"
+#include "support/failure_text.h"
 #include "support/read_only_folder.h"
 #include "support/test_platform.h"
 
@@ -25,16 +25,6 @@ double audibleSeconds(const SpokenAudio& audio)
     if (first == audio.samples.end())
         return 0.0;
     return static_cast<double>(last.base() - first) / audio.sampleRate;
-}
-
-std::string failureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const ToolkitError& error) {
-        return error.what();
-    }
-    return "(no error)";
 }
 
 class SpeechTest : public testing::Test {

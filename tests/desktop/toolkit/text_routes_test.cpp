@@ -3,17 +3,15 @@
 // are those of the text it shows, and text nobody changed keeps its bytes.
 #include "data/program_error.h"
 #include "support/test_platform.h"
+#include "support/text_routes.h"
 #include "toolkit/display_text.h"
 #include "toolkit/t_combo_box.h"
 #include "toolkit/t_edit.h"
 #include "toolkit/t_memo.h"
 
 #include <QAccessible>
-#include <QAccessibleEditableTextInterface>
-#include <QClipboard>
+#include <QApplication>
 #include <QDropEvent>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <functional>
@@ -74,21 +72,16 @@ void typeOver(Box& box, const QString& text)
     typeText(keyTarget(box), text);
 }
 
-void commitThroughInputMethod(Box& box, const QString& text)
+void commitOver(Box& box, const QString& text)
 {
     box.selectAll();
-    QInputMethodEvent composing(text, {});
-    QApplication::sendEvent(keyTarget(box), &composing);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(keyTarget(box), &commit);
+    commitThroughInputMethod(keyTarget(box), text);
 }
 
 void pasteOver(Box& box, const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
     box.selectAll();
-    QTest::keyClick(keyTarget(box), Qt::Key_V, Qt::ControlModifier);
+    pasteWithKeys(keyTarget(box), text);
 }
 
 void dropOnto(Box& box, const QString& text)
@@ -111,12 +104,10 @@ void setThroughAccessibility(Box& box, const QString& text)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(keyTarget(box));
     ASSERT_NE(accessible, nullptr);
-    if (QAccessibleEditableTextInterface* editable = accessible->editableTextInterface()) {
-        const int length = accessible->textInterface()->characterCount();
-        editable->replaceText(0, length, text);
-    } else {
+    if (accessible->editableTextInterface())
+        replaceThroughAccessibility(keyTarget(box), text);
+    else
         accessible->setText(QAccessible::Value, text);
-    }
 }
 
 void setFromCode(Box& box, const QString& text)
@@ -142,12 +133,8 @@ struct Route {
 const std::vector<Route>& routes()
 {
     static const std::vector<Route> all{
-        {"keys", typeOver},
-        {"input method commit", commitThroughInputMethod},
-        {"paste", pasteOver},
-        {"drag and drop", dropOnto},
-        {"undo then redo", typeUndoRedo},
-        {"accessibility", setThroughAccessibility},
+        {"keys", typeOver},          {"input method commit", commitOver}, {"paste", pasteOver},
+        {"drag and drop", dropOnto}, {"undo then redo", typeUndoRedo},    {"accessibility", setThroughAccessibility},
         {"code", setFromCode},
     };
     return all;

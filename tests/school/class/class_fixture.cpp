@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_fixture.h"
 
+#include "class/class_error.h"
+
 #include <memory>
 
 ThrowawayCluster& testCluster()
@@ -52,4 +54,14 @@ PgConnection ClassOnServer::asLearner(const std::string& shortName) const
 PgConnection ClassOnServer::asTeacher() const
 {
     return PgConnection(cluster.overNetwork(database, roles.teacher), teacherPassword);
+}
+
+std::string refusal(PgConnection& server, const std::string& sql, const std::vector<PgParam>& params)
+{
+    try {
+        server.run(sql, params);
+    } catch (const ClassError& error) {
+        return error.sqlState();
+    }
+    return "accepted";
 }

@@ -44,3 +44,6 @@ struct ClassOnServer {
 };
 
 class ClassTest : public testing::Test, protected ClassOnServer {};
+
+// The server's code (SQLSTATE) for a statement it refuses, or "accepted".
+std::string refusal(PgConnection& server, const std::string& sql, const std::vector<PgParam>& params = {});

@@ -12,10 +12,7 @@
 #include "history/history_outbox.h"
 #include "history/history_recorder.h"
 #include "support/learner_machine.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "support/loopback_listener.h"
 
 namespace {
 
@@ -223,16 +220,9 @@ TEST_F(ClassSending, TroubleIsToldInWordsAndTheOutboxKeepsEverythingUntilItIsOve
 TEST_F(ClassSending, ASenderWaitingForAServerThatNeverAnswersEndsAtOnce)
 {
     // A port that takes connections into its queue and never says a word.
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::listen(silent, 8);
-    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    const LoopbackListener silent;
     ClassConnection connection = learnerConnection("a");
-    connection.port = ntohs(address.sin_port);
+    connection.port = silent.port();
 
     queueAnswers(1, 3);
     SendingTiming timing = quickTiming();
@@ -243,7 +233,6 @@ TEST_F(ClassSending, ASenderWaitingForAServerThatNeverAnswersEndsAtOnce)
     sender.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(waiting(), 3);
-    ::close(silent);
 }
 
 } // namespace

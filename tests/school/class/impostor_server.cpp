@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <netinet/in.h>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,24 +28,14 @@ bool readExactly(int socket, void* into, size_t size)
 
 } // namespace
 
-ImpostorServer::ImpostorServer() : listener_(::socket(AF_INET, SOCK_STREAM, 0))
+ImpostorServer::ImpostorServer() : thread_([this] { serve(); })
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 8) != 0)
-        throw std::runtime_error("the impostor cannot listen");
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
 }
 
 ImpostorServer::~ImpostorServer()
 {
     stopping_ = true;
     thread_.join();
-    ::close(listener_);
 }
 
 std::string ImpostorServer::received()
@@ -58,10 +47,10 @@ std::string ImpostorServer::received()
 void ImpostorServer::serve()
 {
     while (!stopping_) {
-        pollfd waiting{listener_, POLLIN, 0};
+        pollfd waiting{listener_.socket(), POLLIN, 0};
         if (::poll(&waiting, 1, 50) <= 0)
             continue;
-        const int client = ::accept(listener_, nullptr, nullptr);
+        const int client = ::accept(listener_.socket(), nullptr, nullptr);
         if (client < 0)
             continue;
         talkTo(client);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/loopback_listener.h"
+
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -16,7 +18,7 @@ public:
     ImpostorServer(const ImpostorServer&) = delete;
     ImpostorServer& operator=(const ImpostorServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // What the clients sent once asked for their password.
     std::string received();
 
@@ -24,8 +26,7 @@ private:
     void serve();
     void talkTo(int client);
 
-    int listener_ = -1;
-    int port_ = 0;
+    const LoopbackListener listener_;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::string received_;

@@ -17,17 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The server's code for a refused statement, or "accepted".
-std::string refusal(PgConnection& server, const std::string& sql, const std::vector<PgParam>& params = {})
-{
-    try {
-        server.run(sql, params);
-    } catch (const ClassError& error) {
-        return error.sqlState();
-    }
-    return "accepted";
-}
-
 const std::string InsertAnswer =
     "INSERT INTO plivor.answers(id, answered_at, file, record_number, record, english, correct, answer, seconds) "
     "VALUES (gen_random_uuid(), now() - $1::interval, 'unit1.plv', 1, 'record', 'I am here.', true, '', 1.5)";

@@ -15,17 +15,6 @@ int64_t countRows(PgConnection& server, const char* table)
     return server.run(std::string("SELECT count(*) FROM ") + table).integer(0, 0);
 }
 
-// The server's code for a refused statement.
-std::string refusal(PgConnection& server, const std::string& sql, const std::vector<PgParam>& params = {})
-{
-    try {
-        server.run(sql, params);
-    } catch (const ClassError& error) {
-        return error.sqlState();
-    }
-    return "accepted";
-}
-
 class ServerRules : public ClassTest {
 protected:
     ServerRules() { addLearners({"a", "b"}); }

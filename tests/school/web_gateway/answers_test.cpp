@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Answers and drill ends sent through the gateway: stored once however
 // often a batch comes, as the sending learner's rows, in the server's text.
+#include "data/base64.h"
 #include "gateway_fixture.h"
 #include "support/records.h"
 
@@ -13,33 +14,18 @@ const int64_t Today =
     std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()
     * 1000;
 
-std::string base64(const std::string& bytes)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const size_t n = std::min<size_t>(3, bytes.size() - i);
-        unsigned group = 0;
-        for (size_t k = 0; k < 3; ++k)
-            group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
-        for (size_t k = 0; k < 4; ++k)
-            text += k <= n ? digits[(group >> (18 - 6 * k)) & 0x3F] : '=';
-    }
-    return text;
-}
-
 nlohmann::json answerRow(const std::string& id, int number, double seconds = 4.25)
 {
     nlohmann::json lines = nlohmann::json::array();
     for (const std::string& line : numberedRecord(number).lines())
-        lines.push_back(base64(line));
+        lines.push_back(base64::encoded(line));
     return {{"id", id},
             {"answeredAtMs", Today + number},
             {"file", "unit1.plv"},
             {"recordNumber", number},
             {"record", lines},
-            {"english", base64(numberedRecord(number).english)},
-            {"answer", base64("Answer " + std::to_string(number) + " is wrong.")},
+            {"english", base64::encoded(numberedRecord(number).english)},
+            {"answer", base64::encoded("Answer " + std::to_string(number) + " is wrong.")},
             {"right", number % 2 == 1},
             {"seconds", seconds}};
 }

@@ -13,12 +13,6 @@ extern char** environ;
 
 namespace {
 
-std::variant<GatewayCommand, std::string> parse(std::vector<std::string> words)
-{
-    words.insert(words.begin(), "plivor-web");
-    return parseGatewayCommandLine(words);
-}
-
 TEST(GatewayCommandLine, TheFileIsReadFirstAndOptionsOverrideIt)
 {
     ScopedTempDir folder;
@@ -31,7 +25,7 @@ TEST(GatewayCommandLine, TheFileIsReadFirstAndOptionsOverrideIt)
                                               "database-sslmode = verify-ca\n"
                                               "idle-minutes = 5\n"
                                               "max-body-kib = 64\n";
-    const auto parsed = parse(
+    const auto parsed = parseGatewayCommandLine(
         {"--port=8444", "--config", folder.file("web.conf"), "--requests-per-minute", "30", "--insecure-http", "--"});
     ASSERT_TRUE(std::holds_alternative<GatewayCommand>(parsed)) << std::get<std::string>(parsed);
     const GatewaySettings& settings = std::get<GatewayCommand>(parsed).settings;
@@ -70,7 +64,7 @@ TEST(GatewayCommandLine, WrongCommandLinesAndFilesAreNamed)
         {{"--config", folder.file("missing.conf")}, "missing.conf: cannot be read"},
     };
     for (const Case& test : cases) {
-        const auto parsed = parse(test.words);
+        const auto parsed = parseGatewayCommandLine(test.words);
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << test.said;
         EXPECT_NE(std::get<std::string>(parsed).find(test.said), std::string::npos) << std::get<std::string>(parsed);
     }
@@ -93,7 +87,7 @@ TEST(GatewayCommandLine, SettingsThatCannotRunAreRefused)
         {{"--insecure-http"}, "no database-name"},
     };
     for (const Case& test : cases) {
-        const auto parsed = parse(test.words);
+        const auto parsed = parseGatewayCommandLine(test.words);
         ASSERT_TRUE(std::holds_alternative<GatewayCommand>(parsed));
         const std::optional<std::string> problem = settingsProblem(std::get<GatewayCommand>(parsed).settings);
         if (!test.problem)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base64.h"
 
+namespace base64 {
+
 namespace {
+
+constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int valueOf(char digit)
 {
@@ -20,7 +24,23 @@ int valueOf(char digit)
 
 } // namespace
 
-std::optional<std::string> decodeBase64(std::string_view text)
+std::string encoded(std::string_view bytes)
+{
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t at = 0; at < bytes.size(); at += 3) {
+        const size_t left = bytes.size() - at;
+        const auto byte = [&](size_t i) { return i < left ? static_cast<unsigned char>(bytes[at + i]) : 0u; };
+        const unsigned group = (byte(0) << 16) | (byte(1) << 8) | byte(2);
+        out += Digits[(group >> 18) & 63];
+        out += Digits[(group >> 12) & 63];
+        out += left > 1 ? Digits[(group >> 6) & 63] : '=';
+        out += left > 2 ? Digits[group & 63] : '=';
+    }
+    return out;
+}
+
+std::optional<std::string> decoded(std::string_view text)
 {
     if (text.size() % 4 == 0 && text.ends_with("=="))
         text.remove_suffix(2);
@@ -49,3 +69,5 @@ std::optional<std::string> decodeBase64(std::string_view text)
         return std::nullopt;
     return bytes;
 }
+
+} // namespace base64
