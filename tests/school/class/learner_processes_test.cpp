@@ -124,9 +124,11 @@ TEST_F(LearnerProcesses, KilledWhileSendingTheRestArrivesAfterARestartAndNoneTwi
     }
 
     // Killed three times, each time once more has arrived; then left to finish.
+    // Sent one answer a transaction, so that a busy machine still kills it
+    // with most of the answers unsent.
     for (int kill = 0; kill < 3; ++kill) {
         const int64_t before = onServer();
-        const pid_t machine = startLearner("a", history, 0, 10);
+        const pid_t machine = startLearner("a", history, 0, 1);
         EXPECT_TRUE(eventually([&] { return onServer() >= before + 30; }, 30s));
         ::kill(machine, SIGKILL);
         EXPECT_EQ(exitStatus(machine), -1);
