@@ -135,11 +135,12 @@ void TForm1::buildLayout()
     Button2 = makeSpeedButton(area, "HELP", {572, 159, 56, 26}, look::font(12), look::green());
 
     // Grown to the left as the counters above it, for a count of records.
+    // It takes the area's font and text colour: a font of its own would make
+    // the box build its drop-down list at once instead of when it first drops
+    // down.
     ComboBox1 = new TComboBox(area);
     const Box limitBox = grownLeft({572, 103, 56, 20}, 566);
     ComboBox1->setGeometry(limitBox.left, limitBox.top, limitBox.width, limitBox.height);
-    ComboBox1->setFont(look::font(12));
-    look::setTextColour(ComboBox1, look::teal());
     ComboBox1->setFrame(false);
     ComboBox1->setTextBytes(sjis("出題"));
     for (const char* item : {"10", "20", "30", "40", "50"})
