@@ -4,6 +4,7 @@
 
 #include "form1.h"
 
+#include "toolkit/bevels.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
@@ -11,7 +12,6 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
-#include <QFrame>
 #include <QMenuBar>
 
 namespace {
@@ -37,12 +37,24 @@ Box grownRight(Box box, int right)
     return {box.left, box.top, right - box.left, box.height};
 }
 
+// Gives a control its font and text colour. What it takes from the area
+// anyway (the area's 12 pixels, its teal) is left to be inherited: every font
+// or palette set on a control costs a round of events before the window
+// first shows.
+void setLook(QWidget* control, const QFont& font, const QColor& colour)
+{
+    const QWidget* area = control->parentWidget();
+    if (font != area->font())
+        control->setFont(font);
+    if (colour != look::textColour(area))
+        look::setTextColour(control, colour);
+}
+
 TLabel* makeLabel(QWidget* parent, const std::string& caption, Box box, const QFont& font, const QColor& colour)
 {
     auto* label = new TLabel(parent, caption);
     label->setGeometry(box.left, box.top, box.width, box.height);
-    label->setFont(font);
-    label->setFontColour(colour);
+    setLook(label, font, colour);
     return label;
 }
 
@@ -67,8 +79,7 @@ TButton* makeButton(QWidget* parent, TButton::Kind kind, const std::string& capt
 {
     auto* button = new TButton(parent, kind, caption);
     button->setGeometry(box.left, box.top, box.width, box.height);
-    button->setFont(font);
-    button->setFontColour(colour);
+    setLook(button, font, colour);
     return button;
 }
 
@@ -85,21 +96,15 @@ TButton* makePieceButton(QWidget* parent, const std::string& caption, Box box)
 }
 
 // A lowered box framing other controls.
-QFrame* makeLoweredBox(QWidget* parent, Box box)
+void addLoweredBox(Bevels& bevels, Box box)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setGeometry(box.left, box.top, box.width, box.height);
-    return frame;
+    bevels.add(Bevels::Shape::LoweredBox, QRect(box.left, box.top, box.width, box.height));
 }
 
 // A raised line along the top edge of the box.
-QFrame* makeTopLine(QWidget* parent, Box box)
+void addTopLine(Bevels& bevels, Box box)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::HLine | QFrame::Raised);
-    frame->setGeometry(box.left, box.top, box.width, 2);
-    return frame;
+    bevels.add(Bevels::Shape::RaisedLine, QRect(box.left, box.top, box.width, 2));
 }
 
 } // namespace
@@ -110,11 +115,12 @@ void TForm1::buildLayout()
     area->setFont(look::font(12));
     look::setTextColour(area, look::teal());
 
-    // Bevels first, so that the controls they frame are drawn over them.
-    Bevel2 = makeLoweredBox(area, {2, 194, 628, 6});
-    Bevel3 = makeTopLine(area, {-1, 342, 634, 8});
-    Bevel1 = makeLoweredBox(area, {5, 347, 329, 19});
-    Bevel4 = makeTopLine(area, {335, 396, 227, 7});
+    // The bevels are drawn on the area, under the controls they frame.
+    auto* bevels = new Bevels(*area);
+    addLoweredBox(*bevels, {2, 194, 628, 6}); // Bevel2
+    addTopLine(*bevels, {-1, 342, 634, 8}); // Bevel3
+    addLoweredBox(*bevels, {5, 347, 329, 19}); // Bevel1
+    addTopLine(*bevels, {335, 396, 227, 7}); // Bevel4
 
     Label1 =
         makeTextBox(area, "      PLIVOR ver 2.3      Kavri Rura", {5, 5, 558, 61}, look::font(27, Bold), look::green());
