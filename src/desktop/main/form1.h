@@ -32,6 +32,10 @@ public:
     TForm1(Platform& platform, Drill& drill, MainWindowLinks& links);
     ~TForm1() override;
 
+    // Places the items of every menu, which are otherwise placed as their
+    // menu first opens.
+    void fillMenus();
+
     // Controls.
     TLabel* Label1; // Japanese sentence, file title, end-of-drill messages
     TLabel* Label2; // the answer being built

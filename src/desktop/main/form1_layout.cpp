@@ -191,17 +191,20 @@ void TForm1::buildLayout()
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+// The menu bar's own items are placed at once; the items of their menus when
+// a menu first opens, or by fillMenus.
 void TForm1::buildMenu()
 {
     QMenuBar* bar = menuBar();
+    auto menu = [bar](const char* utf8Caption) { return new TMenuItem(bar, sjis(utf8Caption), true); };
     auto item = [](TMenuItem* parent, const char* utf8Caption) {
-        return new TMenuItem(parent->submenu(), sjis(utf8Caption), false);
+        return new TMenuItem(*parent, sjis(utf8Caption), false);
     };
-    auto submenu = [](QWidget* parent, const char* utf8Caption) {
-        return new TMenuItem(parent, sjis(utf8Caption), true);
+    auto submenu = [](TMenuItem* parent, const char* utf8Caption) {
+        return new TMenuItem(*parent, sjis(utf8Caption), true);
     };
 
-    File = submenu(bar, "ファイル(&F)");
+    File = menu("ファイル(&F)");
     Open1 = item(File, "開く (&O)");
     R1 = item(File, "結果 (&R)");
     N4 = item(File, "自動再生停止");
@@ -218,17 +221,17 @@ void TForm1::buildMenu()
     ClassFiles1 = item(File, "クラスの問題 (&P)");
     ClassRecord1 = item(File, "クラスの記録 (&G)");
 
-    Edit1 = submenu(bar, "編集(&E)");
+    Edit1 = menu("編集(&E)");
     Edit2 = item(Edit1, "編集 (&E)");
 
-    Font2 = submenu(bar, "フォント(&F)");
-    N1 = submenu(Font2->submenu(), "和文サイズ");
+    Font2 = menu("フォント(&F)");
+    N1 = submenu(Font2, "和文サイズ");
     N121 = item(N1, "12");
     N141 = item(N1, "14");
     N161 = item(N1, "16");
     N181 = item(N1, "18");
     N201 = item(N1, "20");
-    N2 = submenu(Font2->submenu(), "英文サイズ");
+    N2 = submenu(Font2, "英文サイズ");
     N122 = item(N2, "12");
     N142 = item(N2, "14");
     N162 = item(N2, "16");
@@ -236,7 +239,13 @@ void TForm1::buildMenu()
     N202 = item(N2, "20");
     Font1 = item(Font2, "フォント (&F)");
 
-    Help1 = submenu(bar, "ヘルプ(&H)");
+    Help1 = menu("ヘルプ(&H)");
     Help2 = item(Help1, "ヘルプ(&H)");
     About1 = item(Help1, "バージョン情報(&A)");
+}
+
+void TForm1::fillMenus()
+{
+    for (TMenuItem* menu : {File, Edit1, Font2, Help1})
+        menu->fillSubmenus();
 }
