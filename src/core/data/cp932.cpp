@@ -19,6 +19,9 @@ const std::string kReplacement = "\xEF\xBF\xBD";
 template <typename Convert, typename OnInvalid>
 std::string convert(Convert convertPart, std::string_view input, OnInvalid onInvalid)
 {
+    // ASCII reads the same in both encodings: most captions need no converter.
+    if (std::all_of(input.begin(), input.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(input);
     std::string out;
     out.reserve(input.size() * 3 / 2 + 4);
     size_t pos = 0;

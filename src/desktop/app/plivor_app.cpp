@@ -38,6 +38,7 @@ PlivorApp::~PlivorApp() = default;
 
 void PlivorApp::createOtherWindows()
 {
+    Form1->fillMenus();
     if (Form2)
         return;
     AboutBox = std::make_unique<TAboutBox>(platform_);

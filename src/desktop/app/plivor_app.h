@@ -41,8 +41,8 @@ public:
                        HistorySetup history = HistorySetup::forUser());
     ~PlivorApp() override;
 
-    // The About box, the results window and the editor, in that order; does
-    // nothing once they exist.
+    // The items of the main window's menus, then the About box, the results
+    // window and the editor, in that order; does nothing once they exist.
     void createOtherWindows();
 
     Results results;

@@ -10,11 +10,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScopeGuard>
 
 TForm1::TForm1(Platform& platform, Drill& drill, MainWindowLinks& links)
     : TForm(platform, "Kavri Rura"), drill_(drill), links_(links)
 {
+    // The window is centred on the primary screen (centreOnScreen). Named now,
+    // the screen gives every control's font its resolution at once, instead
+    // of being looked up under the window not yet placed, for each control.
+    setScreen(QGuiApplication::primaryScreen());
     buildLayout();
     buildMenu();
     bindHandlers();

@@ -8,7 +8,6 @@
 
 class Drill;
 class MainWindowLinks;
-class QFrame;
 class QKeyEvent;
 class TButton;
 class TComboBox;
@@ -33,6 +32,10 @@ public:
     TForm1(Platform& platform, Drill& drill, MainWindowLinks& links);
     ~TForm1() override;
 
+    // Places the items of every menu, which are otherwise placed as their
+    // menu first opens.
+    void fillMenus();
+
     // Controls.
     TLabel* Label1; // Japanese sentence, file title, end-of-drill messages
     TLabel* Label2; // the answer being built
@@ -48,7 +51,6 @@ public:
     TComboBox* ComboBox1; // question-count limit
     TButton* BitBtn3; // Edit (hidden)
     TButton* BitBtn4; // Font (hidden)
-    QFrame* Bevel2;
     TButton* Btn1; // pieces: Btn1 to Btn3 top row, Btn4 to Btn6 middle row,
     TButton* Btn2; // Btn8 bottom left
     TButton* Btn3;
@@ -57,13 +59,10 @@ public:
     TButton* Btn6;
     TButton* Btn8;
     TButton* Btn7; // sentence end, bottom right
-    QFrame* Bevel3;
-    QFrame* Bevel1;
     TLabel* Label3; // status line: file title
     TLabel* Label7; // hidden copy of the English sentence
     TLabel* Label6; // status line: voice file name
     TButton* NEXT; // START / NEXT
-    QFrame* Bevel4;
     TButton* SpeedButton1; // Return
     TButton* BitBtn5; // Result
     TButton* BitBtn2; // CLOSE

@@ -18,16 +18,22 @@
 namespace {
 
 // Drawn in the top-left corner of a piece button, over it but apart from its
-// caption, and letting clicks through to the button.
-void showKeyNumber(TButton* piece, int number)
+// caption, and letting clicks through to the button. The numbers share one
+// font and one palette, and each is one character: its box is the
+// character's advance by the font's height, the size the label would find by
+// laying its text out.
+void showKeyNumber(TButton* piece, int number, const QFont& font, const QPalette& palette)
 {
-    auto* keyNumber = new QLabel(QString::number(number), piece);
+    const QChar digit = QChar(u'0' + number);
+    auto* keyNumber = new QLabel(piece);
     keyNumber->setObjectName(QStringLiteral("keyNumber"));
-    keyNumber->setFont(look::font(12));
-    look::setTextColour(keyNumber, QColor(140, 140, 140));
+    keyNumber->setTextFormat(Qt::PlainText);
+    keyNumber->setText(digit);
+    keyNumber->setFont(font);
+    keyNumber->setPalette(palette);
     keyNumber->setAttribute(Qt::WA_TransparentForMouseEvents);
-    keyNumber->move(4, 2);
-    keyNumber->adjustSize();
+    const QFontMetrics metrics(font);
+    keyNumber->setGeometry(4, 2, metrics.horizontalAdvance(digit), metrics.height());
 }
 
 bool isPieceKey(int key)
@@ -40,8 +46,11 @@ bool isPieceKey(int key)
 void TForm1::setUpKeyboardPlay()
 {
     const auto pieces = piecesByGridPlace();
+    const QFont numberFont = look::font(12);
+    QPalette numberPalette = pieces[0]->palette();
+    look::setTextColour(numberPalette, QColor(140, 140, 140));
     for (size_t place = 0; place < pieces.size(); ++place)
-        showKeyNumber(pieces[place], static_cast<int>(place) + 1);
+        showKeyNumber(pieces[place], static_cast<int>(place) + 1, numberFont, numberPalette);
 
     // Enter belongs to the window: a focused button must not take it as well.
     for (TButton* button : answerButtons())

@@ -4,6 +4,7 @@
 
 #include "form1.h"
 
+#include "toolkit/bevels.h"
 #include "toolkit/display_text.h"
 #include "toolkit/look.h"
 #include "toolkit/t_button.h"
@@ -11,7 +12,6 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
-#include <QFrame>
 #include <QMenuBar>
 
 namespace {
@@ -37,12 +37,24 @@ Box grownRight(Box box, int right)
     return {box.left, box.top, right - box.left, box.height};
 }
 
+// Gives a control its font and text colour. What it takes from the area
+// anyway (the area's 12 pixels, its teal) is left to be inherited: every font
+// or palette set on a control costs a round of events before the window
+// first shows.
+void setLook(QWidget* control, const QFont& font, const QColor& colour)
+{
+    const QWidget* area = control->parentWidget();
+    if (font != area->font())
+        control->setFont(font);
+    if (colour != look::textColour(area))
+        look::setTextColour(control, colour);
+}
+
 TLabel* makeLabel(QWidget* parent, const std::string& caption, Box box, const QFont& font, const QColor& colour)
 {
     auto* label = new TLabel(parent, caption);
     label->setGeometry(box.left, box.top, box.width, box.height);
-    label->setFont(font);
-    label->setFontColour(colour);
+    setLook(label, font, colour);
     return label;
 }
 
@@ -67,8 +79,7 @@ TButton* makeButton(QWidget* parent, TButton::Kind kind, const std::string& capt
 {
     auto* button = new TButton(parent, kind, caption);
     button->setGeometry(box.left, box.top, box.width, box.height);
-    button->setFont(font);
-    button->setFontColour(colour);
+    setLook(button, font, colour);
     return button;
 }
 
@@ -85,21 +96,15 @@ TButton* makePieceButton(QWidget* parent, const std::string& caption, Box box)
 }
 
 // A lowered box framing other controls.
-QFrame* makeLoweredBox(QWidget* parent, Box box)
+void addLoweredBox(Bevels& bevels, Box box)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setGeometry(box.left, box.top, box.width, box.height);
-    return frame;
+    bevels.add(Bevels::Shape::LoweredBox, QRect(box.left, box.top, box.width, box.height));
 }
 
 // A raised line along the top edge of the box.
-QFrame* makeTopLine(QWidget* parent, Box box)
+void addTopLine(Bevels& bevels, Box box)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::HLine | QFrame::Raised);
-    frame->setGeometry(box.left, box.top, box.width, 2);
-    return frame;
+    bevels.add(Bevels::Shape::RaisedLine, QRect(box.left, box.top, box.width, 2));
 }
 
 } // namespace
@@ -110,11 +115,12 @@ void TForm1::buildLayout()
     area->setFont(look::font(12));
     look::setTextColour(area, look::teal());
 
-    // Bevels first, so that the controls they frame are drawn over them.
-    Bevel2 = makeLoweredBox(area, {2, 194, 628, 6});
-    Bevel3 = makeTopLine(area, {-1, 342, 634, 8});
-    Bevel1 = makeLoweredBox(area, {5, 347, 329, 19});
-    Bevel4 = makeTopLine(area, {335, 396, 227, 7});
+    // The bevels are drawn on the area, under the controls they frame.
+    auto* bevels = new Bevels(*area);
+    addLoweredBox(*bevels, {2, 194, 628, 6}); // Bevel2
+    addTopLine(*bevels, {-1, 342, 634, 8}); // Bevel3
+    addLoweredBox(*bevels, {5, 347, 329, 19}); // Bevel1
+    addTopLine(*bevels, {335, 396, 227, 7}); // Bevel4
 
     Label1 =
         makeTextBox(area, "      PLIVOR ver 2.3      Kavri Rura", {5, 5, 558, 61}, look::font(27, Bold), look::green());
@@ -135,11 +141,12 @@ void TForm1::buildLayout()
     Button2 = makeSpeedButton(area, "HELP", {572, 159, 56, 26}, look::font(12), look::green());
 
     // Grown to the left as the counters above it, for a count of records.
+    // It takes the area's font and text colour: a font of its own would make
+    // the box build its drop-down list at once instead of when it first drops
+    // down.
     ComboBox1 = new TComboBox(area);
     const Box limitBox = grownLeft({572, 103, 56, 20}, 566);
     ComboBox1->setGeometry(limitBox.left, limitBox.top, limitBox.width, limitBox.height);
-    ComboBox1->setFont(look::font(12));
-    look::setTextColour(ComboBox1, look::teal());
     ComboBox1->setFrame(false);
     ComboBox1->setTextBytes(sjis("出題"));
     for (const char* item : {"10", "20", "30", "40", "50"})
@@ -184,17 +191,20 @@ void TForm1::buildLayout()
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+// The menu bar's own items are placed at once; the items of their menus when
+// a menu first opens, or by fillMenus.
 void TForm1::buildMenu()
 {
     QMenuBar* bar = menuBar();
+    auto menu = [bar](const char* utf8Caption) { return new TMenuItem(bar, sjis(utf8Caption), true); };
     auto item = [](TMenuItem* parent, const char* utf8Caption) {
-        return new TMenuItem(parent->submenu(), sjis(utf8Caption), false);
+        return new TMenuItem(*parent, sjis(utf8Caption), false);
     };
-    auto submenu = [](QWidget* parent, const char* utf8Caption) {
-        return new TMenuItem(parent, sjis(utf8Caption), true);
+    auto submenu = [](TMenuItem* parent, const char* utf8Caption) {
+        return new TMenuItem(*parent, sjis(utf8Caption), true);
     };
 
-    File = submenu(bar, "ファイル(&F)");
+    File = menu("ファイル(&F)");
     Open1 = item(File, "開く (&O)");
     R1 = item(File, "結果 (&R)");
     N4 = item(File, "自動再生停止");
@@ -211,17 +221,17 @@ void TForm1::buildMenu()
     ClassFiles1 = item(File, "クラスの問題 (&P)");
     ClassRecord1 = item(File, "クラスの記録 (&G)");
 
-    Edit1 = submenu(bar, "編集(&E)");
+    Edit1 = menu("編集(&E)");
     Edit2 = item(Edit1, "編集 (&E)");
 
-    Font2 = submenu(bar, "フォント(&F)");
-    N1 = submenu(Font2->submenu(), "和文サイズ");
+    Font2 = menu("フォント(&F)");
+    N1 = submenu(Font2, "和文サイズ");
     N121 = item(N1, "12");
     N141 = item(N1, "14");
     N161 = item(N1, "16");
     N181 = item(N1, "18");
     N201 = item(N1, "20");
-    N2 = submenu(Font2->submenu(), "英文サイズ");
+    N2 = submenu(Font2, "英文サイズ");
     N122 = item(N2, "12");
     N142 = item(N2, "14");
     N162 = item(N2, "16");
@@ -229,7 +239,13 @@ void TForm1::buildMenu()
     N202 = item(N2, "20");
     Font1 = item(Font2, "フォント (&F)");
 
-    Help1 = submenu(bar, "ヘルプ(&H)");
+    Help1 = menu("ヘルプ(&H)");
     Help2 = item(Help1, "ヘルプ(&H)");
     About1 = item(Help1, "バージョン情報(&A)");
+}
+
+void TForm1::fillMenus()
+{
+    for (TMenuItem* menu : {File, Edit1, Font2, Help1})
+        menu->fillSubmenus();
 }

@@ -164,14 +164,19 @@ void setFontPoints(QWidget* widget, int points)
     widget->setFont(f);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
+void setTextColour(QPalette& palette, const QColor& colour)
 {
     // Only the enabled look: a disabled control keeps the style's grey, so a
     // used piece button reads as used.
-    QPalette palette = widget->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(group, role, colour);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    setTextColour(palette, colour);
     widget->setPalette(palette);
 }
 

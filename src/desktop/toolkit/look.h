@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 
+class QPalette;
 class QWidget;
 
 // Fonts and colours in the terms the window layouts use.
@@ -57,6 +58,8 @@ void setFontPoints(QWidget* widget, int points);
 
 // Sets the colour a widget draws its text in.
 void setTextColour(QWidget* widget, const QColor& colour);
+// The same in a palette, for widgets that share one.
+void setTextColour(QPalette& palette, const QColor& colour);
 QColor textColour(const QWidget* widget);
 
 } // namespace look

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_text.h"
 
-#include <cctype>
 #include <map>
 #include <vector>
 
@@ -9,7 +8,7 @@ namespace {
 
 bool isWordCharacter(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 // The "#define NAME_width 16" lines of an XBM text, by the part of the name
@@ -35,19 +34,37 @@ std::map<QByteArray, int> xbmDefines(const QByteArray& text)
     return defined;
 }
 
+// The value of a hex digit, or -1.
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // The bytes "0x.." of the array after the "{", each one or two hex digits.
-QByteArray xbmBits(const QByteArray& text, qsizetype from)
+// Read character by character: the cursor every button shows is read
+// before the main window is first painted.
+QByteArray xbmBits(const QByteArray& text, qsizetype from, qsizetype expected)
 {
     QByteArray bits;
-    for (qsizetype at = from; at + 2 < text.size(); ++at) {
-        if (text[at] != '0' || (text[at + 1] != 'x' && text[at + 1] != 'X'))
+    bits.reserve(expected);
+    const char* data = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype at = from; at + 2 < size; ++at) {
+        if (data[at] != '0' || (data[at + 1] != 'x' && data[at + 1] != 'X'))
             continue;
         qsizetype end = at + 2;
-        while (end < text.size() && end - at - 2 < 3 && std::isxdigit(static_cast<unsigned char>(text[end])))
-            ++end;
+        int value = 0;
+        while (end < size && end - at - 2 < 3 && hexDigit(data[end]) >= 0)
+            value = value * 16 + hexDigit(data[end++]);
         const qsizetype digits = end - at - 2;
-        if (digits >= 1 && digits <= 2 && (end == text.size() || !isWordCharacter(text[end])))
-            bits.append(static_cast<char>(text.mid(at + 2, digits).toInt(nullptr, 16)));
+        if (digits >= 1 && digits <= 2 && (end == size || !isWordCharacter(data[end])))
+            bits.append(static_cast<char>(value));
         at = end - 1;
     }
     return bits;
@@ -64,8 +81,9 @@ std::optional<XbmPicture> readXbm(const QByteArray& text)
     if (width <= 0 || height <= 0 || bitsStart < 0)
         return std::nullopt;
 
-    const QByteArray bits = xbmBits(text, bitsStart);
-    if (bits.size() != qsizetype((width + 7) / 8) * height)
+    const qsizetype expected = qsizetype((width + 7) / 8) * height;
+    const QByteArray bits = xbmBits(text, bitsStart, expected);
+    if (bits.size() != expected)
         return std::nullopt;
 
     XbmPicture picture;

@@ -45,7 +45,9 @@ void TComboBox::addItemBytes(const std::string& bytes)
 {
     updating_ = true;
     addItem(toDisplay(bytes));
-    setEditText(shownForBytes_); // adding the first item would replace the text
+    // Adding the first item replaces the text.
+    if (currentText() != shownForBytes_)
+        setEditText(shownForBytes_);
     updating_ = false;
 }
 

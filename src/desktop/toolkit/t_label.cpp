@@ -22,6 +22,7 @@ void TLabel::setCaption(const std::string& caption)
         return;
     caption_ = caption;
     setText(toShownText(caption_));
+    measured_ = false;
     if (box_)
         fitFontToBox();
     else
@@ -53,6 +54,7 @@ void TLabel::fitFontToBox()
 void TLabel::setWordWrap(bool on)
 {
     QLabel::setWordWrap(on);
+    measured_ = false;
     keepCaptionWhole();
 }
 
@@ -60,8 +62,10 @@ void TLabel::keepCaptionWhole()
 {
     // Measured first when the label is polished, before it is first shown:
     // a window being built sets a label's caption, font and wrapping one
-    // after another, and only the last of them counts.
-    if (!testAttribute(Qt::WA_WState_Polished))
+    // after another, and only the last of them counts. A counter measured
+    // as it was fitted to its box is not measured again, and a hidden label
+    // is measured when it is shown.
+    if (!testAttribute(Qt::WA_WState_Polished) || measured_ || isHidden())
         return;
     measureCaption();
 }
@@ -75,17 +79,18 @@ void TLabel::measureCaption()
     const QFontMetrics metrics = fontMetrics();
     if (wordWrap()) {
         setMinimumSize(0, metrics.height() + frame.height());
-        return;
+    } else {
+        const int mnemonic = buddy() ? Qt::TextShowMnemonic : 0;
+        setMinimumSize(metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), mnemonic, text()).size()
+                       + frame);
     }
-    const int mnemonic = buddy() ? Qt::TextShowMnemonic : 0;
-    setMinimumSize(metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), mnemonic, text()).size()
-                   + frame);
+    measured_ = true;
 }
 
 bool TLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
         keepCaptionWhole();
     return handled;
 }
@@ -94,6 +99,7 @@ void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        measured_ = false;
         // A font set from outside is the one captions that fit are shown in.
         if (box_ && !fitting_) {
             boxFont_ = font();

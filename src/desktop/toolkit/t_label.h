@@ -54,4 +54,6 @@ private:
     std::optional<QRect> box_; // the box captions are fitted to
     QFont boxFont_; // the font a caption that fits its box is shown in
     bool fitting_ = false;
+    // Whether the least size follows the caption, font and wrapping shown.
+    bool measured_ = false;
 };

@@ -281,6 +281,16 @@ TEST_F(KeysTest, KeyNumbersSitBesideTheCaptions)
     EXPECT_EQ(answerLine(), "S g");
 }
 
+// Each number's box is the size its label lays the number out in.
+TEST_F(KeysTest, KeyNumbersAreAsLargeAsTheirNumberLaidOut)
+{
+    for (TButton* piece : gridPieces()) {
+        const QLabel* number = piece->findChild<QLabel*>();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->geometry(), QRect(QPoint(4, 2), number->sizeHint())) << number->text().toStdString();
+    }
+}
+
 TEST_F(KeysTest, AWholeDrillByKeyboard)
 {
     test.dialogs.openAnswers.push_back(writeQuestionFile(

@@ -12,6 +12,7 @@
 #include "toolkit/t_label.h"
 #include "toolkit/t_menu_item.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -67,6 +68,20 @@ TEST_F(WindowTest, StartsAsTheLayoutSays)
     EXPECT_TRUE(f.N3->checked());
     EXPECT_FALSE(f.N4->checked());
     EXPECT_EQ(test.random.seeds.front(), 1'800'000'000u) << "the generator is seeded from the clock";
+}
+
+TEST_F(WindowTest, TheQuestionCountListDropsDownInTheBoxsFontAndColour)
+{
+    TComboBox* box = form().ComboBox1;
+    EXPECT_EQ(box->font().pixelSize(), 12);
+    EXPECT_EQ(box->font().family(), look::layoutFace());
+    EXPECT_EQ(look::textColour(box), look::teal());
+    box->showPopup();
+    const QAbstractItemView* list = box->view();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->font(), box->font());
+    EXPECT_EQ(list->palette().color(QPalette::Text), look::teal());
+    box->hidePopup();
 }
 
 TEST_F(WindowTest, ControlsSitInsideTheClientAreaAndPiecesDoNotOverlap)
