@@ -146,8 +146,9 @@ bool benchSchool(const std::string& folder, const std::string& benchProgram, Thr
            && whole;
 }
 
-// 40 learners with 10,000 answers each, on 500 records of one file over ten
-// weeks, written by the server itself; then the teacher's window opened from
+// 40 learners with 10,000 answers each, on 500 records of one file over the
+// ten weeks before today (the window counts weeks up to today), written by
+// the server itself; then the teacher's window opened from
 // its menu item until it has been drawn the first time.
 bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, const ClassConnection& teacher,
                         const std::string& teacherPassword)
@@ -157,7 +158,7 @@ bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, co
         owner.run(R"(
             INSERT INTO plivor.answers(learner, id, answered_at, file, record_number, record, english, correct, answer,
                                        seconds)
-            SELECT l.name, gen_random_uuid(), '2026-09-07 09:00+09'::timestamptz + n * interval '10 minutes',
+            SELECT l.name, gen_random_uuid(), now() - interval '70 days' + n * interval '10 minutes',
                    'unit.plv', n % 500 + 1, 'record ' || n % 500, 'Sentence number ' || n % 500 || ' is here.',
                    (n * 7 + length(l.name)) % 4 <> 0, '', 4.5
             FROM (SELECT name FROM plivor.learners ORDER BY name LIMIT 40) l, generate_series(0, 9999) n)");
