@@ -183,7 +183,10 @@ bool benchTeacherWindow(const std::string& folder, ThrowawayCluster& cluster, co
     const bool shown = refused.empty() && window.record().learners.size() == 41 && !window.record().missed.empty()
                        && !window.record().weeks.empty() && seams.errors.count == 0;
     if (!shown)
-        std::printf("the teacher's window did not show the class: %s\n", refused.c_str());
+        std::printf("the teacher's window did not show the class: %s (%zu learners, %zu sentences missed, %zu weeks, "
+                    "%d errors)\n",
+                    refused.c_str(), window.record().learners.size(), window.record().missed.size(),
+                    window.record().weeks.size(), seams.errors.count);
     return reportFigure("teacher's window opened and drawn, 40 x 10,000 answers", milliseconds(opened), "ms", 500.0)
            && shown;
 }

@@ -102,7 +102,8 @@ void TClassRecordWindow::fillFiles(bool withOthers)
     FileBox->clear();
     for (const std::string& file : record_.files)
         FileBox->addItem(QString::fromStdString(file));
-    if (withOthers) {
+    // With nothing handed out yet, the files answered are the list.
+    if (withOthers || record_.files.empty()) {
         for (const std::string& file : record_.otherFiles)
             FileBox->addItem(QString::fromStdString(file));
         FileBox->setCurrentIndex(static_cast<int>(record_.files.size()));

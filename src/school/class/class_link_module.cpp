@@ -95,8 +95,11 @@ public:
             ClassFiles files = classFiles(server, ClassOtherFiles);
             record.files = std::move(files.handedOut);
             record.otherFiles = std::move(files.others);
-            if (!record.files.empty())
-                record.missed = classMostMissed(server, record.files.front(), ClassMissedRows);
+            // The file the window opens on: the first handed out, else (nothing
+            // handed out yet) the one answered last.
+            const std::vector<std::string>& shown = record.files.empty() ? record.otherFiles : record.files;
+            if (!shown.empty())
+                record.missed = classMostMissed(server, shown.front(), ClassMissedRows);
             record.weeks = weeklyResults(server, timeZone);
             return record;
         });

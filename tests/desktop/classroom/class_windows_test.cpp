@@ -157,6 +157,19 @@ TEST_F(TeachersWindow, ShowsTheClassPerLearnerPerRecordAndPerWeekAndExportsTheGr
     EXPECT_TRUE(readBytes(folder.file("grades.csv")).starts_with("\xEF\xBB\xBFlogin,"));
 }
 
+TEST_F(TeachersWindow, WithNothingHandedOutOpensOnTheFilesAnswered)
+{
+    asTeacher().run("DELETE FROM plivor.published_files");
+    joinAsTeacher();
+    form().ClassRecord1->performClick();
+    ASSERT_EQ(window().FileBox->count(), 2) << "no choice to bring in the others: they are the list";
+    EXPECT_EQ(window().FileBox->currentText(), QStringLiteral("unit2.plv")) << "answered last";
+    EXPECT_EQ(window().MissedTable->rowCount(), 0) << "unit2.plv was never missed";
+    window().FileBox->setCurrentIndex(1);
+    emit window().FileBox->activated(1);
+    EXPECT_EQ(window().MissedTable->rowCount(), 1) << "unit1.plv's record 2";
+}
+
 TEST_F(TeachersWindow, ALearnersLoginGetsTheServersRefusalInWordsAndSeesNothing)
 {
     joinAsLearner("a");
