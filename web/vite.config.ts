@@ -8,7 +8,7 @@ import { createHash } from "node:crypto";
 import { resolve } from "node:path";
 import { defineConfig, type Plugin } from "vite";
 
-const root = resolve(__dirname, "..");
+const root = resolve(import.meta.dirname, "..");
 const coreFolder = process.env.PLIVOR_CORE_DIR ?? resolve(root, "build-wasm/src/core/web_drill");
 const cues = ["seikai.wav", "gotou.wav", "Tada.wav"];
 
@@ -27,7 +27,7 @@ function offlinePage(): Plugin {
       });
       const files = ["./", ...Object.keys(bundle).map((name) => `./${name}`), ...cues.map((cue) => `./cues/${cue}`), "./icon.svg"];
       const version = createHash("sha256").update(files.join("\n")).digest("hex").slice(0, 16);
-      const worker = readFileSync(resolve(__dirname, "src/service_worker.js"), "utf8")
+      const worker = readFileSync(resolve(import.meta.dirname, "src/service_worker.js"), "utf8")
         .replace("__PLIVOR_FILES__", JSON.stringify(files))
         .replace("__PLIVOR_VERSION__", version);
       this.emitFile({ type: "asset", fileName: "sw.js", source: worker });

@@ -9,7 +9,7 @@ import { describe, expect, test } from "vitest";
 import { decode } from "../src/bytes";
 import { Core, type CoreHost, type Screen } from "../src/core";
 
-const root = resolve(__dirname, "../..");
+const root = resolve(import.meta.dirname, "../..");
 const casesFolder = join(root, "tests/core/web_drill");
 const coreFolder = process.env.PLIVOR_CORE_DIR ?? join(root, "build-wasm/src/core/web_drill");
 
